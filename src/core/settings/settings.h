@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/strings/app_lang.h"
+
+#include <QString>
+#include <optional>
+
+namespace tirvanel {
+
+enum class ThemeMode { system, light, dark };
+
+QString themeModeName(ThemeMode mode);
+// "light" and "dark" name those modes; any other text means the device's.
+ThemeMode themeModeFromName(const QString& name);
+
+// The learner's settings, as stored: one immutable record replaced whole on
+// every change.
+struct Settings {
+    AppLang lang = AppLang::he;
+    QString cityId = u"brooklyn"_qs;
+    bool sound = true;
+    bool celebrations = true;
+    bool reminder = false;
+    int reminderMinutes = 20 * 60;
+    ThemeMode theme = ThemeMode::system;
+
+    bool operator==(const Settings&) const = default;
+};
+
+// The stored values as the preference store gives them back; nullopt for a
+// key that is missing or cannot be read, which takes the default.
+struct StoredSettings {
+    std::optional<QString> lang;
+    std::optional<QString> cityId;
+    std::optional<bool> sound;
+    std::optional<bool> celebrations;
+    std::optional<bool> reminder;
+    std::optional<qint64> reminderMinutes;
+    std::optional<QString> theme;
+};
+
+Settings settingsFrom(const StoredSettings& stored);
+
+}  // namespace tirvanel
