@@ -1,0 +1,71 @@
+#include "app/startup/startup.h"
+
+#include "app/prefs/ini_preference_store.h"
+#include "app/sound/sound_player.h"
+#include "core/content/bundle_reader.h"
+#include "core/content/content_error.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTimeZone>
+
+namespace tirvanel {
+
+namespace {
+
+std::shared_ptr<const ContentBundle> loadBundle(const QString& path, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = u"cannot read the content bundle %1: %2"_qs.arg(path, file.errorString());
+        return nullptr;
+    }
+    const QByteArray json = file.readAll();
+    try {
+        return std::make_shared<const ContentBundle>(readBundle(json));
+    } catch (const ContentError& failure) {
+        *error = u"the content bundle %1 cannot be read: %2"_qs.arg(path,
+                                                                   QString::fromUtf8(failure.what()));
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+void initializeTimeZones() {
+    static const bool loaded = [] {
+        // Touching the database once loads it; calendar code then finds every zone.
+        return !QTimeZone::availableTimeZoneIds().isEmpty();
+    }();
+    if (!loaded) {
+        qWarning("no time-zone database found: times fall back to UTC");
+    }
+}
+
+QString defaultProfileDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOptions& options) {
+    initializeTimeZones();
+
+    AppContext::Fixed fixed;
+    QString error;
+    const QString bundlePath =
+        options.bundleFile.isEmpty() ? kBundleAsset.toString() : options.bundleFile;
+    fixed.bundle = loadBundle(bundlePath, &error);
+    if (!fixed.bundle) {
+        return StartupFailure{error};
+    }
+
+    const QString profile = options.profileDir.isEmpty() ? defaultProfileDir() : options.profileDir;
+    fixed.prefs = IniPreferenceStore::open(profile + u"/tirvanel.ini"_qs, &error);
+    if (!fixed.prefs) {
+        return StartupFailure{u"the preferences cannot be opened: "_qs + error};
+    }
+
+    fixed.soundPlayer = std::make_unique<SoundPlayer>(false);
+    fixed.clock = options.now ? Clock::startingAt(*options.now) : Clock();
+    return fixed;
+}
+
+}  // namespace tirvanel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/app_context.h"
+#include "app/startup/startup_options.h"
+
+#include <QString>
+#include <QStringView>
+#include <variant>
+
+namespace tirvanel {
+
+struct StartupFailure {
+    QString message;
+};
+
+// The shipped bundle, as a Qt resource.
+inline constexpr QStringView kBundleAsset = u":/assets/content/bundle.json";
+
+// Loads the zone database once; later calls do nothing.
+void initializeTimeZones();
+
+// The start-up values, in order: the time zones, the bundle (the shipped one
+// or `options.bundleFile`), the preference store, the sound player, the
+// clock. A bundle that cannot be read stops before the store is opened, so a
+// failed start writes nothing to the learner's preferences.
+std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOptions& options);
+
+// Where the preferences live without --profile.
+QString defaultProfileDir();
+
+}  // namespace tirvanel

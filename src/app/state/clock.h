@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QtQmlIntegration>
+#include <functional>
+
+namespace tirvanel {
+
+// The only source of "now" in the application: a function that returns the
+// current local date and time. Replacing it (a fixed start for screenshots,
+// a fake in tests) moves the whole application in time.
+class Clock {
+public:
+    using Source = std::function<QDateTime()>;
+
+    Clock();  // the platform's wall clock
+    explicit Clock(Source source);
+
+    // A clock that starts at `start` and runs on with the wall clock.
+    static Clock startingAt(const QDateTime& start);
+
+    QDateTime now() const { return source_(); }
+
+private:
+    Source source_;
+};
+
+// The current instant as the application sees it, advanced by the shell's
+// tick. A tick within the same minute changes nothing, so nodes that watch
+// "now" recompute at most once a minute.
+class NowNotifier : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("created by the application")
+    Q_PROPERTY(QDateTime now READ now NOTIFY nowChanged FINAL)
+
+public:
+    explicit NowNotifier(const Clock* clock, QObject* parent = nullptr);
+
+    QDateTime now() const { return now_; }
+
+    Q_INVOKABLE void tick();
+
+signals:
+    void nowChanged();
+
+private:
+    const Clock* clock_;
+    QDateTime now_;
+};
+
+}  // namespace tirvanel

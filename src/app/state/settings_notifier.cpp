@@ -1,0 +1,129 @@
+#include "app/state/settings_notifier.h"
+
+#include "app/app_context.h"
+#include "app/prefs/preference_store.h"
+
+namespace tirvanel {
+
+namespace {
+
+const QString kLang = u"lang"_qs;
+const QString kCityId = u"cityId"_qs;
+const QString kSound = u"sound"_qs;
+const QString kCelebrations = u"celebrations"_qs;
+const QString kReminder = u"reminder"_qs;
+const QString kReminderMinutes = u"reminderMinutes"_qs;
+const QString kTheme = u"theme"_qs;
+const QString kReminderAsked = u"reminderAsked"_qs;
+
+// A value that is there but cannot be read is saved aside before the default
+// takes its place, so a later write never destroys it.
+template <typename Value>
+Value readable(PreferenceStore* store, const QString& key, Value value) {
+    if (!value && store->contains(key)) {
+        store->keepAside(key);
+    }
+    return value;
+}
+
+}  // namespace
+
+SettingsNotifier::SettingsNotifier(PreferenceStore* store, QObject* parent)
+    : QObject(parent), store_(store) {
+    StoredSettings stored;
+    stored.lang = readable(store, kLang, store->string(kLang));
+    stored.cityId = readable(store, kCityId, store->string(kCityId));
+    stored.sound = readable(store, kSound, store->boolean(kSound));
+    stored.celebrations = readable(store, kCelebrations, store->boolean(kCelebrations));
+    stored.reminder = readable(store, kReminder, store->boolean(kReminder));
+    stored.reminderMinutes = readable(store, kReminderMinutes, store->integer(kReminderMinutes));
+    stored.theme = readable(store, kTheme, store->string(kTheme));
+    settings_ = settingsFrom(stored);
+}
+
+SettingsNotifier* SettingsNotifier::create(QQmlEngine* engine, QJSEngine*) {
+    return AppContext::of(engine)->settings();
+}
+
+bool SettingsNotifier::reminderAsked() const {
+    return store_->boolean(kReminderAsked).value_or(false);
+}
+
+void SettingsNotifier::setLang(AppLang lang) {
+    store_->setString(kLang, appLangName(lang));
+    if (settings_.lang != lang) {
+        settings_.lang = lang;
+        emit langChanged();
+    }
+}
+
+void SettingsNotifier::setTheme(ThemeMode mode) {
+    store_->setString(kTheme, themeModeName(mode));
+    if (settings_.theme != mode) {
+        settings_.theme = mode;
+        emit themeChanged();
+    }
+}
+
+void SettingsNotifier::setSound(bool on) {
+    store_->setBoolean(kSound, on);
+    if (settings_.sound != on) {
+        settings_.sound = on;
+        emit soundChanged();
+    }
+}
+
+void SettingsNotifier::setCelebrations(bool on) {
+    store_->setBoolean(kCelebrations, on);
+    if (settings_.celebrations != on) {
+        settings_.celebrations = on;
+        emit celebrationsChanged();
+    }
+}
+
+void SettingsNotifier::setCity(const QString& id) {
+    store_->setString(kCityId, id);
+    if (settings_.cityId != id) {
+        settings_.cityId = id;
+        emit cityChanged();
+    }
+}
+
+void SettingsNotifier::setReminder(bool on) {
+    store_->setBoolean(kReminder, on);
+    if (settings_.reminder != on) {
+        settings_.reminder = on;
+        emit reminderChanged();
+    }
+}
+
+void SettingsNotifier::setReminderMinutes(int minutes) {
+    store_->setInteger(kReminderMinutes, minutes);
+    if (settings_.reminderMinutes != minutes) {
+        settings_.reminderMinutes = minutes;
+        emit reminderChanged();
+    }
+}
+
+void SettingsNotifier::markReminderAsked() {
+    if (reminderAsked()) {
+        return;
+    }
+    store_->setBoolean(kReminderAsked, true);
+    store_->flush();
+    emit reminderAskedChanged();
+}
+
+void SettingsNotifier::overrideForSession(std::optional<AppLang> lang,
+                                          std::optional<ThemeMode> theme) {
+    if (lang && *lang != settings_.lang) {
+        settings_.lang = *lang;
+        emit langChanged();
+    }
+    if (theme && *theme != settings_.theme) {
+        settings_.theme = *theme;
+        emit themeChanged();
+    }
+}
+
+}  // namespace tirvanel

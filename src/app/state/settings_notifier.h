@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/settings/settings.h"
+
+#include <QObject>
+#include <QQmlEngine>
+
+namespace tirvanel {
+
+class PreferenceStore;
+
+// The learner's settings: holds the record, writes each change to its key at
+// once and tells every watcher. QML reads it as the `SettingsNotifier`
+// singleton.
+class SettingsNotifier : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString lang READ langName NOTIFY langChanged FINAL)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY langChanged FINAL)
+    Q_PROPERTY(QString theme READ themeName NOTIFY themeChanged FINAL)
+    Q_PROPERTY(QString cityId READ cityId NOTIFY cityChanged FINAL)
+    Q_PROPERTY(bool sound READ sound NOTIFY soundChanged FINAL)
+    Q_PROPERTY(bool celebrations READ celebrations NOTIFY celebrationsChanged FINAL)
+    Q_PROPERTY(bool reminder READ reminder NOTIFY reminderChanged FINAL)
+    Q_PROPERTY(int reminderMinutes READ reminderMinutes NOTIFY reminderChanged FINAL)
+    Q_PROPERTY(bool reminderAsked READ reminderAsked NOTIFY reminderAskedChanged FINAL)
+
+public:
+    // Reads the settings from the store; values that cannot be read take
+    // their defaults and are kept aside in the store first.
+    explicit SettingsNotifier(PreferenceStore* store, QObject* parent = nullptr);
+
+    static SettingsNotifier* create(QQmlEngine* engine, QJSEngine*);
+
+    const Settings& settings() const { return settings_; }
+
+    QString langName() const { return appLangName(settings_.lang); }
+    bool rightToLeft() const { return settings_.lang == AppLang::he; }
+    QString themeName() const { return themeModeName(settings_.theme); }
+    QString cityId() const { return settings_.cityId; }
+    bool sound() const { return settings_.sound; }
+    bool celebrations() const { return settings_.celebrations; }
+    bool reminder() const { return settings_.reminder; }
+    int reminderMinutes() const { return settings_.reminderMinutes; }
+    bool reminderAsked() const;
+
+    void setLang(AppLang lang);
+    void setTheme(ThemeMode mode);
+    Q_INVOKABLE void setLang(const QString& name) { setLang(appLangFromName(name)); }
+    Q_INVOKABLE void setTheme(const QString& name) { setTheme(themeModeFromName(name)); }
+    Q_INVOKABLE void setSound(bool on);
+    Q_INVOKABLE void setCelebrations(bool on);
+    Q_INVOKABLE void setCity(const QString& id);
+    Q_INVOKABLE void setReminder(bool on);
+    Q_INVOKABLE void setReminderMinutes(int minutes);
+    Q_INVOKABLE void markReminderAsked();
+
+    // For checking the app from outside (--lang, --theme): changes what this
+    // run shows without touching what the learner has stored.
+    void overrideForSession(std::optional<AppLang> lang, std::optional<ThemeMode> theme);
+
+signals:
+    void langChanged();
+    void themeChanged();
+    void cityChanged();
+    void soundChanged();
+    void celebrationsChanged();
+    void reminderChanged();
+    void reminderAskedChanged();
+
+private:
+    PreferenceStore* store_;
+    Settings settings_;
+};
+
+}  // namespace tirvanel

@@ -1,0 +1,107 @@
+// The program entry: start-up in its fixed order, then the shell.
+
+#include "app/app_context.h"
+#include "app/router/router.h"
+#include "app/startup/screenshot.h"
+#include "app/startup/startup.h"
+#include "app/state/settings_notifier.h"
+#include "app/theme/brand_palette.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
+
+namespace {
+
+constexpr int kUsageExit = 64;
+constexpr int kStartupFailedExit = 1;
+
+QQuickWindow* firstWindow(const QQmlApplicationEngine& engine) {
+    const auto roots = engine.rootObjects();
+    return roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+}
+
+// A start that failed: say why on stderr and in a window, and exit non-zero.
+int showStartupError(QQmlApplicationEngine& engine, const QString& message,
+                     const tirvanel::StartupOptions& options) {
+    std::fprintf(stderr, "error: %s\n", qPrintable(message));
+    const auto palette = tirvanel::BrandPalette::light();
+    engine.setInitialProperties({{u"message"_qs, message},
+                                 {u"background"_qs, palette[tirvanel::BrandRole::background]},
+                                 {u"ink"_qs, palette[tirvanel::BrandRole::ink]},
+                                 {u"danger"_qs, palette[tirvanel::BrandRole::danger]}});
+    engine.load(QUrl(u"qrc:/Tirvanel/Shell/StartupErrorWindow.qml"_qs));
+    QQuickWindow* window = firstWindow(engine);
+    if (window == nullptr) {
+        return kStartupFailedExit;
+    }
+    if (!options.screenshot.isEmpty()) {
+        new tirvanel::Screenshot(window, options.screenshot, kStartupFailedExit);
+    }
+    QObject::connect(window, &QWindow::visibleChanged, qApp, [](bool visible) {
+        if (!visible) {
+            QCoreApplication::exit(kStartupFailedExit);
+        }
+    });
+    QGuiApplication::exec();
+    return kStartupFailedExit;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(u"Tirvanel"_qs);
+    QGuiApplication::setApplicationName(u"Tirvanel"_qs);
+    QGuiApplication::setApplicationVersion(QStringLiteral(TIRVANEL_VERSION));
+    QQuickStyle::setStyle(u"Material"_qs);
+
+    const auto parsed = tirvanel::parseStartupOptions(QCoreApplication::arguments());
+    if (const auto* usage = std::get_if<tirvanel::UsageError>(&parsed)) {
+        std::fprintf(stderr, "%s\n", qPrintable(usage->message));
+        return kUsageExit;
+    }
+    const auto& options = std::get<tirvanel::StartupOptions>(parsed);
+
+    QQmlApplicationEngine engine;
+    // Our modules live at the root of the resources (Qt 6.4 does not look there).
+    engine.addImportPath(u"qrc:/"_qs);
+    auto prepared = tirvanel::prepareStartup(options);
+    if (const auto* failure = std::get_if<tirvanel::StartupFailure>(&prepared)) {
+        return showStartupError(engine, failure->message, options);
+    }
+
+    tirvanel::AppContext context(std::get<tirvanel::AppContext::Fixed>(std::move(prepared)));
+    context.settings()->overrideForSession(options.lang, options.theme);
+    context.theme()->setReduceMotion(options.reduceMotion);
+    tirvanel::loadShippedFonts(context.theme());
+    if (!options.route.isEmpty()) {
+        context.router()->go(options.route);
+    }
+
+    context.attachTo(&engine);
+    engine.load(QUrl(u"qrc:/Tirvanel/Shell/TirvanelApp.qml"_qs));
+    QQuickWindow* window = firstWindow(engine);
+    if (window == nullptr) {
+        std::fprintf(stderr, "error: the interface could not be loaded\n");
+        return kStartupFailedExit;
+    }
+    if (options.size) {
+        window->resize(*options.size);
+    }
+    if (!options.screenshot.isEmpty()) {
+        new tirvanel::Screenshot(window, options.screenshot);
+    }
+    return QGuiApplication::exec();
+}

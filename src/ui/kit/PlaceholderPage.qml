@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick.Controls.Material
+import Tirvanel.App
+
+// Stands in for a screen that is not built yet: shows its route and the
+// parameters it was opened with.
+Rectangle {
+    id: page
+
+    required property string routeName
+    required property string location
+    required property var params
+
+    objectName: "placeholder-" + routeName
+    color: Theme.background
+
+    Column {
+        anchors.centerIn: parent
+        width: parent.width - 48
+        spacing: 12
+
+        Label {
+            objectName: "placeholder-route"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.routeName
+            font.pixelSize: 22
+            font.weight: Font.Bold
+            color: Theme.ink
+        }
+        Label {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: page.location
+            color: Theme.muted
+            // Paths read left to right whatever the interface direction.
+            LayoutMirroring.enabled: false
+        }
+        Repeater {
+            model: Object.keys(page.params)
+            delegate: Label {
+                required property string modelData
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: modelData + ": " + page.params[modelData]
+                color: Theme.ink
+                LayoutMirroring.enabled: false
+            }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import Tirvanel.App
+import Tirvanel.Kit
+import Tirvanel.Home
+
+// The page stack of the current location: every page of the matched path
+// stays alive (so going back keeps its state); the last one is shown.
+Item {
+    id: host
+
+    objectName: "page-host"
+
+    Repeater {
+        model: Router.pages
+        delegate: Loader {
+            id: page
+
+            required property int index
+            required property string name
+            required property string location
+            required property var params
+            required property list<string> extra
+
+            objectName: "page-" + name
+            anchors.fill: parent
+            visible: index === Router.pages.count - 1
+            focus: visible
+            sourceComponent: {
+                switch (name) {
+                case "home": return homeScreen
+                case "error": return errorPage
+                default: return placeholder
+                }
+            }
+
+            Component {
+                id: homeScreen
+                HomeScreen {}
+            }
+            Component {
+                id: errorPage
+                ErrorPage {
+                    location: page.location
+                }
+            }
+            Component {
+                id: placeholder
+                PlaceholderPage {
+                    routeName: page.name
+                    location: page.location
+                    params: page.params
+                }
+            }
+        }
+    }
+}
