@@ -1,0 +1,157 @@
+#include "app/prefs/memory_preference_store.h"
+#include "app/state/settings_notifier.h"
+#include "app/state/strings_provider.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace tirvanel {
+namespace {
+
+TEST(SettingsNotifier, AnEmptyStoreGivesTheDefaults) {
+    MemoryPreferenceStore store;
+    SettingsNotifier notifier(&store);
+    EXPECT_EQ(notifier.settings(), Settings{});
+    EXPECT_EQ(notifier.settings().lang, AppLang::he);
+    EXPECT_EQ(notifier.settings().cityId, u"brooklyn");
+    EXPECT_TRUE(notifier.settings().sound);
+    EXPECT_TRUE(notifier.settings().celebrations);
+    EXPECT_FALSE(notifier.settings().reminder);
+    EXPECT_EQ(notifier.settings().reminderMinutes, 1200);
+    EXPECT_EQ(notifier.settings().theme, ThemeMode::system);
+    EXPECT_FALSE(notifier.reminderAsked());
+    EXPECT_TRUE(notifier.rightToLeft());
+}
+
+struct StoredLangCase {
+    QString stored;
+    AppLang expected;
+};
+
+class StoredLang : public ::testing::TestWithParam<StoredLangCase> {};
+
+TEST_P(StoredLang, OnlyEnSelectsEnglish) {
+    MemoryPreferenceStore store;
+    store.setString(u"lang"_qs, GetParam().stored);
+    EXPECT_EQ(SettingsNotifier(&store).settings().lang, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, StoredLang,
+                         ::testing::Values(StoredLangCase{u"en"_qs, AppLang::en},
+                                           StoredLangCase{u"he"_qs, AppLang::he},
+                                           StoredLangCase{u"EN"_qs, AppLang::he},
+                                           StoredLangCase{u"de"_qs, AppLang::he},
+                                           StoredLangCase{u""_qs, AppLang::he}));
+
+TEST(SettingsNotifier, ReadsStoredValuesAndKeepsAnUnknownCity) {
+    MemoryPreferenceStore store;
+    store.setString(u"cityId"_qs, u"atlantis"_qs);
+    store.setBoolean(u"sound"_qs, false);
+    store.setBoolean(u"reminder"_qs, true);
+    store.setInteger(u"reminderMinutes"_qs, 450);
+    store.setString(u"theme"_qs, u"dark"_qs);
+    const Settings settings = SettingsNotifier(&store).settings();
+    EXPECT_EQ(settings.cityId, u"atlantis");
+    EXPECT_FALSE(settings.sound);
+    EXPECT_TRUE(settings.reminder);
+    EXPECT_EQ(settings.reminderMinutes, 450);
+    EXPECT_EQ(settings.theme, ThemeMode::dark);
+}
+
+TEST(SettingsNotifier, UnreadableValuesTakeDefaultsAndAreKeptAside) {
+    MemoryPreferenceStore store;
+    store.setRaw(u"sound"_qs, u"loud"_qs);
+    store.setRaw(u"reminderMinutes"_qs, u"eight"_qs);
+    SettingsNotifier notifier(&store);
+    EXPECT_TRUE(notifier.settings().sound);
+    EXPECT_EQ(notifier.settings().reminderMinutes, 1200);
+    EXPECT_EQ(store.raw(u"sound.unreadable"_qs), u"loud");
+    EXPECT_EQ(store.raw(u"reminderMinutes.unreadable"_qs), u"eight");
+
+    // The learner's next change replaces the value; the copy stays.
+    notifier.setSound(false);
+    EXPECT_EQ(store.boolean(u"sound"_qs), false);
+    EXPECT_EQ(store.raw(u"sound.unreadable"_qs), u"loud");
+}
+
+TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
+    MemoryPreferenceStore store;
+    SettingsNotifier notifier(&store);
+    QSignalSpy lang(&notifier, &SettingsNotifier::langChanged);
+    QSignalSpy theme(&notifier, &SettingsNotifier::themeChanged);
+    QSignalSpy city(&notifier, &SettingsNotifier::cityChanged);
+    QSignalSpy reminder(&notifier, &SettingsNotifier::reminderChanged);
+
+    notifier.setLang(AppLang::en);
+    notifier.setTheme(ThemeMode::light);
+    notifier.setSound(false);
+    notifier.setCelebrations(false);
+    notifier.setCity(u"jerusalem"_qs);
+    notifier.setReminder(true);
+    notifier.setReminderMinutes(615);
+
+    EXPECT_EQ(store.string(u"lang"_qs), u"en");
+    EXPECT_EQ(store.string(u"theme"_qs), u"light");
+    EXPECT_EQ(store.boolean(u"sound"_qs), false);
+    EXPECT_EQ(store.boolean(u"celebrations"_qs), false);
+    EXPECT_EQ(store.string(u"cityId"_qs), u"jerusalem");
+    EXPECT_EQ(store.boolean(u"reminder"_qs), true);
+    EXPECT_EQ(store.integer(u"reminderMinutes"_qs), 615);
+    EXPECT_EQ(lang.count(), 1);
+    EXPECT_EQ(theme.count(), 1);
+    EXPECT_EQ(city.count(), 1);
+    EXPECT_EQ(reminder.count(), 2);
+    EXPECT_FALSE(notifier.rightToLeft());
+
+    // A fresh read of the same store sees every change.
+    Settings expected;
+    expected.lang = AppLang::en;
+    expected.theme = ThemeMode::light;
+    expected.sound = false;
+    expected.celebrations = false;
+    expected.cityId = u"jerusalem"_qs;
+    expected.reminder = true;
+    expected.reminderMinutes = 615;
+    EXPECT_EQ(SettingsNotifier(&store).settings(), expected);
+}
+
+TEST(SettingsNotifier, ReminderAskedIsSetOnceAndNeverBack) {
+    MemoryPreferenceStore store;
+    SettingsNotifier notifier(&store);
+    QSignalSpy asked(&notifier, &SettingsNotifier::reminderAskedChanged);
+    notifier.markReminderAsked();
+    notifier.markReminderAsked();
+    EXPECT_TRUE(notifier.reminderAsked());
+    EXPECT_EQ(store.boolean(u"reminderAsked"_qs), true);
+    EXPECT_EQ(asked.count(), 1);
+}
+
+TEST(SettingsNotifier, SessionOverridesChangeNothingStored) {
+    MemoryPreferenceStore store;
+    SettingsNotifier notifier(&store);
+    notifier.overrideForSession(AppLang::en, ThemeMode::dark);
+    EXPECT_EQ(notifier.settings().lang, AppLang::en);
+    EXPECT_EQ(notifier.settings().theme, ThemeMode::dark);
+    EXPECT_FALSE(store.contains(u"lang"_qs));
+    EXPECT_FALSE(store.contains(u"theme"_qs));
+}
+
+TEST(StringsProvider, FollowsTheLanguageOnly) {
+    MemoryPreferenceStore store;
+    SettingsNotifier settings(&store);
+    StringsProvider strings(&settings);
+    QSignalSpy changed(&strings, &StringsProvider::changed);
+
+    settings.setSound(false);
+    settings.setTheme(ThemeMode::dark);
+    settings.setCity(u"london"_qs);
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(strings.s().appName(), u"טירוונל");
+
+    settings.setLang(AppLang::en);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(strings.s().appName(), u"Tirvanel");
+}
+
+}  // namespace
+}  // namespace tirvanel

@@ -1,0 +1,67 @@
+#include "app/theme/brand_palette.h"
+#include "app/theme/theme.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tirvanel {
+namespace {
+
+TEST(BrandPalette, HoldsTheRolesOfBothThemes) {
+    const BrandPalette light = BrandPalette::light();
+    const BrandPalette dark = BrandPalette::dark();
+    EXPECT_EQ(light[BrandRole::background].rgba(), 0xFFF5EEDDu);
+    EXPECT_EQ(dark[BrandRole::background].rgba(), 0xFF0A1024u);
+    EXPECT_EQ(light[BrandRole::navy].rgba(), 0xFF14264Cu);
+    EXPECT_EQ(dark[BrandRole::gold].rgba(), 0xFFE0B660u);
+    EXPECT_EQ(light[BrandRole::draftInk].rgba(), 0xFF9A6A0Au);
+    EXPECT_EQ(dark[BrandRole::line].rgba(), 0xFF2A365Cu);
+    // Cream is the one role both themes share.
+    EXPECT_EQ(light[BrandRole::cream], dark[BrandRole::cream]);
+    EXPECT_EQ(light[BrandRole::cream].rgba(), 0xFFF7EFDCu);
+}
+
+TEST(BrandPalette, InterpolatesEveryRoleLinearly) {
+    const BrandPalette light = BrandPalette::light();
+    const BrandPalette dark = BrandPalette::dark();
+    EXPECT_EQ(BrandPalette::lerp(light, dark, 0.0), light);
+    EXPECT_EQ(BrandPalette::lerp(light, dark, 1.0), dark);
+    const QColor half = BrandPalette::lerp(light, dark, 0.5)[BrandRole::background];
+    // 0xF5 and 0x0A meet half-way at 0x7F or 0x80 depending on rounding.
+    EXPECT_NEAR(half.red(), (0xF5 + 0x0A) / 2, 1);
+    EXPECT_NEAR(half.green(), (0xEE + 0x10) / 2, 1);
+    EXPECT_NEAR(half.blue(), (0xDD + 0x24) / 2, 1);
+}
+
+TEST(Theme, AnimatesAChangeOverTwoHundredMilliseconds) {
+    Theme theme;
+    theme.setMode(ThemeMode::light);
+    QTest::qWait(Theme::kChangeMilliseconds + 100);
+    ASSERT_EQ(theme.palette(), BrandPalette::light());
+
+    QSignalSpy changes(&theme, &Theme::paletteChanged);
+    QElapsedTimer clock;
+    clock.start();
+    theme.setMode(ThemeMode::dark);
+    EXPECT_TRUE(theme.dark());
+    QTest::qWait(60);
+    EXPECT_NE(theme.palette(), BrandPalette::light());
+    EXPECT_NE(theme.palette(), BrandPalette::dark());  // part-way
+    ASSERT_TRUE(QTest::qWaitFor([&] { return theme.palette() == BrandPalette::dark(); }, 2000));
+    EXPECT_GE(clock.elapsed(), Theme::kChangeMilliseconds - 20);
+    EXPECT_GT(changes.count(), 2);
+}
+
+TEST(Theme, ChangesAtOnceWhenMotionIsReduced) {
+    Theme theme;
+    theme.setMode(ThemeMode::light);
+    QTest::qWait(Theme::kChangeMilliseconds + 100);
+    theme.setReduceMotion(true);
+    theme.setMode(ThemeMode::dark);
+    EXPECT_EQ(theme.palette(), BrandPalette::dark());
+}
+
+}  // namespace
+}  // namespace tirvanel

@@ -1,0 +1,91 @@
+import QtQuick
+import QtTest
+import Tirvanel.App
+import Tirvanel.Shell
+
+TestCase {
+    id: testCase
+
+    name: "Shell"
+    when: windowShown
+
+    Component {
+        id: appComponent
+        TirvanelApp {}
+    }
+
+    function openApp(width: int): var {
+        const app = createTemporaryObject(appComponent, testCase, { width: width, height: 800 });
+        verify(app !== null, "the shell opens");
+        tryVerify(() => app.active || app.visible);
+        return app;
+    }
+
+    function cleanup() {
+        SettingsNotifier.setLang("he");
+        Router.go("/");
+    }
+
+    function test_hebrewIsRightToLeft() {
+        const app = openApp(420);
+        compare(app.title, "טירוונל");
+        verify(app.LayoutMirroring.enabled);
+        compare(Qt.application.layoutDirection, Qt.RightToLeft);
+        const home = findChild(app.contentItem, "home");
+        verify(home !== null);
+        compare(home.LayoutMirroring.enabled, true, "children inherit the mirroring");
+    }
+
+    function test_englishIsLeftToRightAndSwitchesLive() {
+        const app = openApp(420);
+        SettingsNotifier.setLang("en");
+        compare(app.title, "Tirvanel");
+        verify(!app.LayoutMirroring.enabled);
+        compare(Qt.application.layoutDirection, Qt.LeftToRight);
+        SettingsNotifier.setLang("he");
+        compare(app.title, "טירוונל");
+        verify(app.LayoutMirroring.enabled);
+    }
+
+    function test_wideFrame_data() {
+        return [
+            { tag: "wide", width: 1200, content: 840 },
+            { tag: "narrow", width: 800, content: 800 },
+            { tag: "exact", width: 840, content: 840 },
+        ];
+    }
+
+    function test_wideFrame(data) {
+        const app = openApp(data.width);
+        const content = findChild(app.contentItem, "wide-frame-content");
+        verify(content !== null);
+        tryCompare(content, "width", data.content);
+        const left = content.mapToItem(app.contentItem, 0, 0).x;
+        compare(left, (data.width - data.content) / 2, "centred");
+    }
+
+    function test_homeListsTheTextsInListingOrder() {
+        const app = openApp(420);
+        const list = findChild(app.contentItem, "home-texts");
+        verify(list !== null);
+        compare(list.count, Texts.count);
+        verify(Texts.count > 0);
+        verify(findChild(app.contentItem, "text-tx_bereishis_5752") !== null);
+    }
+
+    function test_routesBuildTheirPageStacks() {
+        const app = openApp(420);
+        Router.go("/read/bereishis-5752/01/game");
+        compare(Router.pages.count, 3);
+        const game = findChild(app.contentItem, "placeholder-game");
+        verify(game !== null);
+        verify(game.visible);
+        Router.back();
+        compare(Router.location, "/read/bereishis-5752/01");
+        verify(findChild(app.contentItem, "placeholder-study").visible);
+        Router.go("/no/such/place");
+        verify(findChild(app.contentItem, "error-page") !== null);
+        mouseClick(findChild(app.contentItem, "error-home"));
+        compare(Router.location, "/");
+    }
+}

@@ -1,0 +1,57 @@
+// Runs the QML screen tests against the real application objects: the
+// sample bundle, an in-memory store, a fixed clock and the shipped fonts.
+
+#include "app/app_context.h"
+#include "app/prefs/memory_preference_store.h"
+#include "app/sound/sound_player.h"
+#include "app/theme/fonts.h"
+#include "app/theme/theme.h"
+#include "core/content/bundle_reader.h"
+
+#include <QFile>
+#include <QQmlEngine>
+#include <QQuickStyle>
+#include <QStandardPaths>
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
+
+Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
+
+class Setup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable() {
+        QStandardPaths::setTestModeEnabled(true);
+        QQuickStyle::setStyle(u"Material"_qs);
+    }
+
+    // Every test file gets its own engine, and with it a fresh application.
+    void qmlEngineAvailable(QQmlEngine* engine) {
+        QFile file(QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json"));
+        if (!file.open(QIODevice::ReadOnly)) {
+            qFatal("cannot read the sample bundle");
+        }
+        tirvanel::AppContext::Fixed fixed;
+        fixed.bundle = std::make_shared<const tirvanel::ContentBundle>(
+            tirvanel::readBundle(file.readAll()));
+        fixed.prefs = std::make_unique<tirvanel::MemoryPreferenceStore>();
+        fixed.soundPlayer = std::make_unique<tirvanel::SoundPlayer>(true);
+        fixed.clock = tirvanel::Clock([] { return QDateTime(QDate(2025, 6, 13), QTime(12, 0)); });
+        context_ = std::make_unique<tirvanel::AppContext>(std::move(fixed));
+        context_->theme()->setReduceMotion(true);
+        tirvanel::loadShippedFonts(context_->theme());
+        context_->attachTo(engine);
+        engine->addImportPath(u"qrc:/"_qs);
+    }
+
+private:
+    std::unique_ptr<tirvanel::AppContext> context_;
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tirvanel_ui, Setup)
+
+#include "ui_test_main.moc"
