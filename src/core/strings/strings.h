@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/strings/app_lang.h"
+
+#include <QtCore/qobjectdefs.h>
+#include <QString>
+#include <QStringList>
+
+namespace tirvanel {
+
+// Every interface text, in one interface language: an immutable value whose
+// members each return the Hebrew text when the language is Hebrew, else the
+// English one. Each text is a named member, for C++ and for QML alike: a plain
+// text or a list of texts is a CONSTANT property, a text with arguments a
+// Q_INVOKABLE method.
+//
+// To add a member: declare it here in its area's block (a Q_PROPERTY and its
+// getter, or a Q_INVOKABLE method) and define it with `pick(he, en)` in the
+// area's strings_<area>.cpp (the shared texts are in strings.cpp). The strings
+// tests walk the meta-object, so a new member is checked in both languages
+// without touching them.
+class S {
+    Q_GADGET
+
+    // The language as written down ("he" or "en"); not an interface text.
+    Q_PROPERTY(QString lang READ langName CONSTANT)
+    Q_PROPERTY(bool rightToLeft READ rightToLeft CONSTANT)
+
+    // Shared by several screens.
+    Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString betaTitle READ betaTitle CONSTANT)
+    Q_PROPERTY(QString points READ points CONSTANT)
+    Q_PROPERTY(QStringList praise READ praise CONSTANT)
+
+public:
+    // Hebrew, the default interface language.
+    S() = default;
+    explicit S(AppLang lang) : lang_(lang) {}
+
+    AppLang lang() const { return lang_; }
+    QString langName() const { return appLangName(lang_); }
+    bool rightToLeft() const { return lang_ == AppLang::he; }
+
+    // Shared by several screens.
+    QString appName() const;
+    QString betaTitle() const;
+    QString points() const;
+    QStringList praise() const;  // five; the caller picks one at random
+
+    Q_INVOKABLE QString combo(int n) const;
+    Q_INVOKABLE QString resultTitle(int stars) const;
+    Q_INVOKABLE QString rankName(const QString& id) const;
+    // `work` is the text's own title (its source's work, possibly empty): a
+    // text whose id is not known here is named by it.
+    Q_INVOKABLE QString textShortName(const QString& textId, const QString& work) const;
+    Q_INVOKABLE QString sichaName(const QString& textId, const QString& work) const;
+    Q_INVOKABLE QString textKind(const QString& kind) const;
+    Q_INVOKABLE QString stationNumber(int n) const;
+    Q_INVOKABLE QString readingStage(int n) const;
+    Q_INVOKABLE QString readingStageName(int stage) const;
+    Q_INVOKABLE QString readingRecent(int n) const;
+    Q_INVOKABLE QString version(const QString& v) const;
+    Q_INVOKABLE QString calendarStreak(int n) const;
+    Q_INVOKABLE QString markedFirst(int n) const;
+
+    bool operator==(const S&) const = default;
+
+private:
+    // The text of this language. Texts with arguments carry %1, %2 filled by
+    // QString::arg: an int argument comes out in plain digits, no grouping.
+    QString pick(QStringView he, QStringView en) const {
+        return (lang_ == AppLang::he ? he : en).toString();
+    }
+
+    AppLang lang_ = AppLang::he;
+};
+
+}  // namespace tirvanel

@@ -1,0 +1,225 @@
+#include "core/strings/strings.h"
+
+#include "qstring_printer.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+
+namespace tirvanel {
+namespace {
+
+// One text of S with fixed arguments, and what it gives in each language.
+struct Case {
+    Case(std::string name, std::function<QString(const S&)> text, const char16_t* he,
+         const char16_t* en)
+        : name(std::move(name)),
+          text(std::move(text)),
+          he(QString::fromUtf16(he)),
+          en(QString::fromUtf16(en)) {}
+
+    std::string name;
+    std::function<QString(const S&)> text;
+    QString he;
+    QString en;
+};
+
+template <typename Member, typename... Args>
+std::function<QString(const S&)> call(Member member, Args... args) {
+    return [=](const S& s) { return std::invoke(member, s, args...); };
+}
+
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class StringsCase : public testing::TestWithParam<Case> {};
+
+TEST_P(StringsCase, GivesTheTextOfEachLanguage) {
+    EXPECT_EQ(GetParam().text(S(AppLang::he)), GetParam().he);
+    EXPECT_EQ(GetParam().text(S(AppLang::en)), GetParam().en);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlainTexts, StringsCase,
+    testing::Values(Case{"appName", call(&S::appName), u"טירוונל", u"Tirvanel"},
+                    Case{"betaTitle", call(&S::betaTitle), u"גרסת בדיקה", u"Test version"},
+                    Case{"points", call(&S::points), u"נקודות", u"points"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, StringsCase,
+    testing::Values(Case{"combo3", call(&S::combo, 3), u"3 ברצף", u"3 in a row"},
+                    Case{"combo1", call(&S::combo, 1), u"1 ברצף", u"1 in a row"},
+                    Case{"combo1000", call(&S::combo, 1000), u"1000 ברצף", u"1000 in a row"},
+                    Case{"readingStage2", call(&S::readingStage, 2), u"שלב 2", u"Stage 2"},
+                    Case{"readingRecent4", call(&S::readingRecent, 4),
+                         u"4 מתוך 6 האחרונות נכונות — 5 פותחות את השלב הבא",
+                         u"4 of the last 6 right — 5 open the next stage"},
+                    Case{"version", call(&S::version, u"1.2.0"_qs), u"גרסה 1.2.0",
+                         u"Version 1.2.0"},
+                    Case{"versionWithPercent", call(&S::version, u"%1 %2"_qs), u"גרסה %1 %2",
+                         u"Version %1 %2"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    CalendarStreak, StringsCase,
+    testing::Values(Case{"zero", call(&S::calendarStreak, 0), u"0 ימים ברצף", u"0 days in a row"},
+                    Case{"one", call(&S::calendarStreak, 1), u"יום אחד ברצף", u"1 day in a row"},
+                    Case{"two", call(&S::calendarStreak, 2), u"2 ימים ברצף", u"2 days in a row"},
+                    Case{"eleven", call(&S::calendarStreak, 11), u"11 ימים ברצף",
+                         u"11 days in a row"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    MarkedFirst, StringsCase,
+    testing::Values(Case{"one", call(&S::markedFirst, 1), u"מילה אחת תישאל קודם",
+                         u"1 word will be asked first"},
+                    Case{"two", call(&S::markedFirst, 2), u"2 מילים יישאלו קודם",
+                         u"2 words will be asked first"},
+                    Case{"twelve", call(&S::markedFirst, 12), u"12 מילים יישאלו קודם",
+                         u"12 words will be asked first"},
+                    Case{"thirteen", call(&S::markedFirst, 13), u"12 יישאלו עכשיו, עוד 1 בסבב הבא",
+                         u"12 asked now, 1 more in the next round"},
+                    Case{"twenty", call(&S::markedFirst, 20), u"12 יישאלו עכשיו, עוד 8 בסבב הבא",
+                         u"12 asked now, 8 more in the next round"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(StationNumber, StringsCase,
+                         testing::Values(Case{"n1", call(&S::stationNumber, 1), u"א", u"1"},
+                                         Case{"n10", call(&S::stationNumber, 10), u"י", u"10"},
+                                         Case{"n15", call(&S::stationNumber, 15), u"טו", u"15"},
+                                         Case{"n16", call(&S::stationNumber, 16), u"טז", u"16"},
+                                         Case{"n21", call(&S::stationNumber, 21), u"כא", u"21"},
+                                         Case{"n99", call(&S::stationNumber, 99), u"צט", u"99"},
+                                         Case{"n100", call(&S::stationNumber, 100), u"100", u"100"},
+                                         Case{"n0", call(&S::stationNumber, 0), u"0", u"0"}),
+                         caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultTitle, StringsCase,
+    testing::Values(Case{"stars3", call(&S::resultTitle, 3), u"מושלם", u"Perfect"},
+                    Case{"stars2", call(&S::resultTitle, 2), u"יפה מאוד", u"Very good"},
+                    Case{"stars1", call(&S::resultTitle, 1), u"עבר", u"Passed"},
+                    Case{"stars0", call(&S::resultTitle, 0), u"עוד סיבוב?", u"One more round?"},
+                    Case{"stars4", call(&S::resultTitle, 4), u"עוד סיבוב?", u"One more round?"},
+                    Case{"starsMinus1", call(&S::resultTitle, -1), u"עוד סיבוב?",
+                         u"One more round?"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    RankName, StringsCase,
+    testing::Values(Case{"copper", call(&S::rankName, u"copper"_qs), u"נחושת", u"Copper"},
+                    Case{"bronze", call(&S::rankName, u"bronze"_qs), u"ברונזה", u"Bronze"},
+                    Case{"silver", call(&S::rankName, u"silver"_qs), u"כסף", u"Silver"},
+                    Case{"gold", call(&S::rankName, u"gold"_qs), u"זהב", u"Gold"},
+                    Case{"platinum", call(&S::rankName, u"platinum"_qs), u"פלטינה", u"Platinum"},
+                    Case{"sapphire", call(&S::rankName, u"sapphire"_qs), u"ספיר", u"Sapphire"},
+                    Case{"ruby", call(&S::rankName, u"ruby"_qs), u"אודם", u"Ruby"},
+                    Case{"diamond", call(&S::rankName, u"diamond"_qs), u"יהלום", u"Diamond"},
+                    Case{"unknown", call(&S::rankName, u"emerald"_qs), u"יהלום", u"Diamond"},
+                    Case{"empty", call(&S::rankName, QString()), u"יהלום", u"Diamond"},
+                    Case{"capitalised", call(&S::rankName, u"Gold"_qs), u"יהלום", u"Diamond"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    TextKind, StringsCase,
+    testing::Values(Case{"igeres", call(&S::textKind, u"igeres"_qs), u"איגרת קודש",
+                         u"Igros Kodesh"},
+                    Case{"maamar", call(&S::textKind, u"maamar"_qs), u"מאמר", u"Maamar"},
+                    Case{"sicha", call(&S::textKind, u"sicha"_qs), u"שיחה", u"Sicha"},
+                    Case{"unknown", call(&S::textKind, u"letter"_qs), u"שיחה", u"Sicha"},
+                    Case{"empty", call(&S::textKind, QString()), u"שיחה", u"Sicha"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    ReadingStageName, StringsCase,
+    testing::Values(Case{"stage1", call(&S::readingStageName, 1), u"תנועה אחת", u"Single vowels"},
+                    Case{"stage2", call(&S::readingStageName, 2), u"צירופים: וי, יי",
+                         u"Combinations: וי, יי"},
+                    Case{"stage3", call(&S::readingStageName, 3), u"מילים ארוכות", u"Long words"},
+                    Case{"stage4", call(&S::readingStageName, 4), u"משפטים מהשיחה",
+                         u"Sentences from the sicha"},
+                    Case{"stage0", call(&S::readingStageName, 0), u"משפטים מהשיחה",
+                         u"Sentences from the sicha"},
+                    Case{"stage9", call(&S::readingStageName, 9), u"משפטים מהשיחה",
+                         u"Sentences from the sicha"}),
+    caseName);
+
+// A text's own title, as a bundle would give it for a text not known to S.
+const QString kNoachId = u"tx_noach_5752"_qs;
+const QString kNoachWork = u"משיחות ש\"פ נח ה'תשנ\"ב"_qs;
+
+INSTANTIATE_TEST_SUITE_P(
+    TextShortName, StringsCase,
+    testing::Values(Case{"bereishis", call(&S::textShortName, u"tx_bereishis_5752"_qs, QString()),
+                         u"ש\"פ בראשית", u"Bereishis"},
+                    Case{"lechLecha", call(&S::textShortName, u"tx_lech_lecha_5752"_qs, QString()),
+                         u"ש\"פ לך לך", u"Lech Lecha"},
+                    Case{"vayeira", call(&S::textShortName, u"tx_vayeira_5751"_qs, QString()),
+                         u"ש\"פ וירא", u"Vayeira"},
+                    Case{"knownIdIgnoresTitle",
+                         call(&S::textShortName, u"tx_vayeira_5751"_qs, kNoachWork), u"ש\"פ וירא",
+                         u"Vayeira"},
+                    Case{"unknownIdWithTitle", call(&S::textShortName, kNoachId, kNoachWork),
+                         u"משיחות ש\"פ נח ה'תשנ\"ב", u"משיחות ש\"פ נח ה'תשנ\"ב"},
+                    Case{"unknownIdWithLatinTitle",
+                         call(&S::textShortName, kNoachId, u"Likkutei Sichos"_qs),
+                         u"Likkutei Sichos", u"Likkutei Sichos"},
+                    Case{"unknownIdWithoutTitle", call(&S::textShortName, kNoachId, QString()),
+                         u"ש\"פ בראשית", u"Bereishis"},
+                    Case{"unknownIdWithBlankTitle", call(&S::textShortName, kNoachId, u"  "_qs),
+                         u"ש\"פ בראשית", u"Bereishis"},
+                    Case{"emptyId", call(&S::textShortName, QString(), QString()), u"ש\"פ בראשית",
+                         u"Bereishis"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    SichaName, StringsCase,
+    testing::Values(Case{"bereishis", call(&S::sichaName, u"tx_bereishis_5752"_qs, QString()),
+                         u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"},
+                    Case{"lechLecha", call(&S::sichaName, u"tx_lech_lecha_5752"_qs, QString()),
+                         u"משיחות ש\"פ לך לך ה'תשנ\"ב", u"Shabbos Parshas Lech Lecha 5752"},
+                    Case{"vayeira", call(&S::sichaName, u"tx_vayeira_5751"_qs, QString()),
+                         u"משיחות ש\"פ וירא ה'תנש\"א", u"Shabbos Parshas Vayeira 5751"},
+                    Case{"knownIdIgnoresTitle",
+                         call(&S::sichaName, u"tx_lech_lecha_5752"_qs, kNoachWork),
+                         u"משיחות ש\"פ לך לך ה'תשנ\"ב", u"Shabbos Parshas Lech Lecha 5752"},
+                    Case{"unknownIdWithTitle", call(&S::sichaName, kNoachId, kNoachWork),
+                         u"משיחות ש\"פ נח ה'תשנ\"ב", u"משיחות ש\"פ נח ה'תשנ\"ב"},
+                    Case{"unknownIdWithoutTitle", call(&S::sichaName, kNoachId, QString()),
+                         u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"},
+                    Case{"unknownIdWithBlankTitle", call(&S::sichaName, kNoachId, u" "_qs),
+                         u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"}),
+    caseName);
+
+TEST(StringsPraise, FiveTextsInEachLanguage) {
+    EXPECT_EQ(S(AppLang::he).praise(),
+              (QStringList{u"נכון!"_qs, u"יפה!"_qs, u"מצוין!"_qs, u"בדיוק!"_qs, u"כל הכבוד!"_qs}));
+    EXPECT_EQ(S(AppLang::en).praise(), (QStringList{u"Correct!"_qs, u"Nice!"_qs, u"Excellent!"_qs,
+                                                    u"Exactly!"_qs, u"Well done!"_qs}));
+}
+
+TEST(StringsLanguage, TellsItsLanguage) {
+    EXPECT_EQ(S().lang(), AppLang::he);
+    EXPECT_EQ(S(AppLang::he).langName(), u"he"_qs);
+    EXPECT_EQ(S(AppLang::en).langName(), u"en"_qs);
+    EXPECT_TRUE(S(AppLang::he).rightToLeft());
+    EXPECT_FALSE(S(AppLang::en).rightToLeft());
+    EXPECT_EQ(S(), S(AppLang::he));
+    EXPECT_NE(S(AppLang::he), S(AppLang::en));
+}
+
+TEST(StringsLanguage, StoredLanguageOtherThanEnGivesHebrewTexts) {
+    for (const QString& stored : {u"de"_qs, QString(), u"EN"_qs}) {
+        EXPECT_EQ(S(appLangFromName(stored)).appName(), u"טירוונל"_qs) << stored.toStdString();
+    }
+    EXPECT_EQ(S(appLangFromName(u"en"_qs)).appName(), u"Tirvanel"_qs);
+}
+
+}  // namespace
+}  // namespace tirvanel
