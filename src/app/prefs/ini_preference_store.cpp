@@ -1,0 +1,229 @@
+#include "app/prefs/ini_preference_store.h"
+
+#include "app/prefs/preference_text.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTimer>
+#include <QtDebug>
+
+namespace tirvanel {
+
+namespace {
+
+// QSettings would also write by itself at the next turn after a change; the
+// store decides when to write (and counts and checks its writes), so that
+// request is dropped.
+class StoreSettings final : public QSettings {
+public:
+    using QSettings::QSettings;
+
+protected:
+    bool event(QEvent* event) override {
+        return event->type() == QEvent::UpdateRequest || QSettings::event(event);
+    }
+};
+
+// QSettings reads "a/b" as key b in group a (and "\" likewise): escape both,
+// and "%" so that the mapping stays one to one.
+QString settingsKey(const QString& key) {
+    QString escaped;
+    escaped.reserve(key.size());
+    for (const QChar c : key) {
+        if (c == u'%') {
+            escaped += QStringLiteral("%25");
+        } else if (c == u'/') {
+            escaped += QStringLiteral("%2F");
+        } else if (c == u'\\') {
+            escaped += QStringLiteral("%5C");
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// The text of a value this store did not write as a string.
+QString textForm(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            return {};
+        case QMetaType::QStringList:
+            return value.toStringList().join(QStringLiteral(", "));
+        case QMetaType::QByteArray:
+            return QString::fromUtf8(value.toByteArray());
+        default:
+            return value.toString();
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& filePath,
+                                                             QString* error) {
+    const QFileInfo info(filePath);
+    const QString path = info.absoluteFilePath();
+    const auto fail = [&](const QString& text) {
+        if (error != nullptr) {
+            *error = text;
+        }
+        return std::unique_ptr<IniPreferenceStore>();
+    };
+    if (!QDir().mkpath(info.absolutePath())) {
+        return fail(QStringLiteral("cannot create the folder of %1").arg(path));
+    }
+    if (info.isDir()) {
+        return fail(QStringLiteral("%1 is a folder, not a file").arg(path));
+    }
+    if (info.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return fail(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        }
+        file.close();
+        // Opened for writing without truncating or creating: nothing changes.
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
+            return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        }
+    }
+    std::unique_ptr<IniPreferenceStore> store(new IniPreferenceStore(path));
+    switch (store->settings_->status()) {
+        case QSettings::NoError:
+            return store;
+        case QSettings::FormatError:
+            return fail(QStringLiteral("cannot read %1: not a valid INI file").arg(path));
+        case QSettings::AccessError:
+            break;
+    }
+    return fail(QStringLiteral("cannot read %1").arg(path));
+}
+
+IniPreferenceStore::IniPreferenceStore(const QString& filePath)
+    : filePath_(filePath),
+      settings_(std::make_unique<StoreSettings>(filePath, QSettings::IniFormat)) {}
+
+IniPreferenceStore::~IniPreferenceStore() {
+    flush();
+}
+
+bool IniPreferenceStore::contains(const QString& key) const {
+    return !key.isEmpty() && settings_->contains(settingsKey(key));
+}
+
+std::optional<QString> IniPreferenceStore::text(const QString& key) const {
+    if (key.isEmpty()) {
+        return std::nullopt;
+    }
+    const QVariant value = settings_->value(settingsKey(key));
+    if (value.typeId() != QMetaType::QString) {
+        return std::nullopt;
+    }
+    return value.toString();
+}
+
+std::optional<QString> IniPreferenceStore::string(const QString& key) const {
+    return text(key);
+}
+
+std::optional<qint64> IniPreferenceStore::integer(const QString& key) const {
+    const std::optional<QString> stored = text(key);
+    return stored ? integerFromText(*stored) : std::nullopt;
+}
+
+std::optional<bool> IniPreferenceStore::boolean(const QString& key) const {
+    const std::optional<QString> stored = text(key);
+    return stored ? booleanFromText(*stored) : std::nullopt;
+}
+
+std::optional<QStringList> IniPreferenceStore::stringList(const QString& key) const {
+    const std::optional<QString> stored = text(key);
+    return stored ? stringListFromText(*stored) : std::nullopt;
+}
+
+std::optional<QString> IniPreferenceStore::raw(const QString& key) const {
+    if (!contains(key)) {
+        return std::nullopt;
+    }
+    return textForm(settings_->value(settingsKey(key)));
+}
+
+void IniPreferenceStore::setString(const QString& key, const QString& value) {
+    put(key, value);
+}
+
+void IniPreferenceStore::setInteger(const QString& key, qint64 value) {
+    put(key, integerText(value));
+}
+
+void IniPreferenceStore::setBoolean(const QString& key, bool value) {
+    put(key, booleanText(value));
+}
+
+void IniPreferenceStore::setStringList(const QString& key, const QStringList& value) {
+    put(key, stringListText(value));
+}
+
+void IniPreferenceStore::put(const QString& key, const QString& text) {
+    if (key.isEmpty()) {
+        qWarning("preferences: a value without a key is not stored");
+        return;
+    }
+    const QString stored = settingsKey(key);
+    const QVariant current = settings_->value(stored);
+    if (current.typeId() == QMetaType::QString && current.toString() == text) {
+        return;  // unchanged: no write
+    }
+    settings_->setValue(stored, text);
+    scheduleWrite();
+}
+
+void IniPreferenceStore::remove(const QString& key) {
+    if (!contains(key)) {
+        return;
+    }
+    settings_->remove(settingsKey(key));
+    scheduleWrite();
+}
+
+void IniPreferenceStore::scheduleWrite() {
+    dirty_ = true;
+    if (writeScheduled_) {
+        return;
+    }
+    writeScheduled_ = true;
+    // settings_ as the context drops the call if the store is gone by then.
+    QTimer::singleShot(0, settings_.get(), [this] {
+        writeScheduled_ = false;
+        flush();
+    });
+}
+
+void IniPreferenceStore::flush() {
+    if (!dirty_) {
+        return;
+    }
+    ++writeCount_;
+    // QSettings keeps the first error it met for good, so settings_->status()
+    // cannot tell about a later write. A fresh QSettings on the same file
+    // shares its pending changes; its sync() writes them and its status is
+    // about this write alone.
+    QSettings writer(filePath_, QSettings::IniFormat);
+    writer.sync();
+    if (writer.status() == QSettings::NoError) {
+        dirty_ = false;
+        lastWriteFailed_ = false;
+        return;
+    }
+    if (!lastWriteFailed_) {
+        qWarning(
+            "preferences: cannot write %s; the changes stay in memory and are tried again "
+            "with the next change",
+            qUtf8Printable(filePath_));
+    }
+    lastWriteFailed_ = true;
+}
+
+}  // namespace tirvanel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace tirvanel {
+
+// The one text form of each value type, shared by every store so that they
+// read alike: integers in decimal, booleans as "true" or "false", string lists
+// as a JSON array of strings; strings are their own text. Readers are strict:
+// a text not in the exact form answers nullopt, never a guess.
+
+QString integerText(qint64 value);
+std::optional<qint64> integerFromText(const QString& text);
+
+QString booleanText(bool value);
+std::optional<bool> booleanFromText(const QString& text);
+
+QString stringListText(const QStringList& value);
+std::optional<QStringList> stringListFromText(const QString& text);
+
+}  // namespace tirvanel

@@ -1,0 +1,249 @@
+// What every store does the same way, run over the in-memory store and the
+// INI file store.
+#include "app/prefs/ini_preference_store.h"
+#include "app/prefs/memory_preference_store.h"
+#include "qt_printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+namespace tirvanel {
+namespace {
+
+struct StoreKind {
+    const char* name;
+    std::function<std::unique_ptr<PreferenceStore>(const QString& folder)> make;
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+std::unique_ptr<PreferenceStore> memoryStore(const QString&) {
+    return std::make_unique<MemoryPreferenceStore>();
+}
+
+std::unique_ptr<PreferenceStore> iniStore(const QString& folder) {
+    QString error;
+    auto store = IniPreferenceStore::open(folder + QStringLiteral("/prefs.ini"), &error);
+    EXPECT_TRUE(store) << error.toStdString();
+    return store;
+}
+
+class PreferenceStoreSemanticsTest : public ::testing::TestWithParam<StoreKind> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        store_ = GetParam().make(folder_.path());
+        ASSERT_TRUE(store_);
+    }
+
+    PreferenceStore& store() { return *store_; }
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<PreferenceStore> store_;
+};
+
+TEST_P(PreferenceStoreSemanticsTest, MissingKeyReadsAsNothing) {
+    const QString key = QStringLiteral("homeText");
+    EXPECT_FALSE(store().contains(key));
+    EXPECT_EQ(store().string(key), std::nullopt);
+    EXPECT_EQ(store().integer(key), std::nullopt);
+    EXPECT_EQ(store().boolean(key), std::nullopt);
+    EXPECT_EQ(store().stringList(key), std::nullopt);
+    EXPECT_EQ(store().raw(key), std::nullopt);
+}
+
+TEST_P(PreferenceStoreSemanticsTest, ValuesReadBackTypedAtOnce) {
+    store().setString(QStringLiteral("lang"), QStringLiteral("he"));
+    store().setInteger(QStringLiteral("reminderMinutes"), 1260);
+    store().setBoolean(QStringLiteral("sound"), false);
+    store().setStringList(QStringLiteral("knownTexts"), {QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(store().string(QStringLiteral("lang")), u"he");
+    EXPECT_EQ(store().integer(QStringLiteral("reminderMinutes")), 1260);
+    EXPECT_EQ(store().boolean(QStringLiteral("sound")), false);
+    EXPECT_EQ(store().stringList(QStringLiteral("knownTexts")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+}
+
+TEST_P(PreferenceStoreSemanticsTest, WrongTypeReadsAsNothing) {
+    store().setString(QStringLiteral("x"), QStringLiteral("banana"));
+    EXPECT_EQ(store().boolean(QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(store().integer(QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(store().stringList(QStringLiteral("x")), std::nullopt);
+    EXPECT_EQ(store().string(QStringLiteral("x")), u"banana");
+    EXPECT_TRUE(store().contains(QStringLiteral("x")));
+
+    store().setInteger(QStringLiteral("n"), 5);
+    EXPECT_EQ(store().boolean(QStringLiteral("n")), std::nullopt);
+    EXPECT_EQ(store().stringList(QStringLiteral("n")), std::nullopt);
+
+    store().setBoolean(QStringLiteral("b"), true);
+    EXPECT_EQ(store().integer(QStringLiteral("b")), std::nullopt);
+    EXPECT_EQ(store().stringList(QStringLiteral("b")), std::nullopt);
+
+    store().setStringList(QStringLiteral("l"), {QStringLiteral("1")});
+    EXPECT_EQ(store().integer(QStringLiteral("l")), std::nullopt);
+    EXPECT_EQ(store().boolean(QStringLiteral("l")), std::nullopt);
+}
+
+TEST_P(PreferenceStoreSemanticsTest, RawGivesTheTextForms) {
+    store().setString(QStringLiteral("s"), QStringLiteral("a, b"));
+    store().setInteger(QStringLiteral("i"), -42);
+    store().setBoolean(QStringLiteral("b"), true);
+    store().setStringList(QStringLiteral("l"), {QStringLiteral("x,y"), QStringLiteral("ש")});
+    store().setStringList(QStringLiteral("empty"), {});
+    EXPECT_EQ(store().raw(QStringLiteral("s")), u"a, b");
+    EXPECT_EQ(store().raw(QStringLiteral("i")), u"-42");
+    EXPECT_EQ(store().raw(QStringLiteral("b")), u"true");
+    EXPECT_EQ(store().raw(QStringLiteral("l")), QStringLiteral(R"(["x,y","ש"])"));
+    EXPECT_EQ(store().raw(QStringLiteral("empty")), u"[]");
+    EXPECT_EQ(store().stringList(QStringLiteral("empty")), QStringList());
+}
+
+TEST_P(PreferenceStoreSemanticsTest, ASetterReplacesTheType) {
+    store().setString(QStringLiteral("k"), QStringLiteral("text"));
+    store().setInteger(QStringLiteral("k"), 3);
+    EXPECT_EQ(store().integer(QStringLiteral("k")), 3);
+    store().setStringList(QStringLiteral("k"), {});
+    EXPECT_EQ(store().stringList(QStringLiteral("k")), QStringList());
+    EXPECT_EQ(store().integer(QStringLiteral("k")), std::nullopt);
+}
+
+TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesOnceAndNeverOverwrites) {
+    const QString key = QStringLiteral("sound");
+    const QString aside = QStringLiteral("sound.unreadable");
+    store().setString(key, QStringLiteral("banana"));
+    ASSERT_EQ(store().boolean(key), std::nullopt);
+
+    EXPECT_TRUE(store().keepAside(key));
+    EXPECT_EQ(store().raw(aside), u"banana");
+    EXPECT_EQ(store().raw(key), u"banana");  // the key itself is left to its owner
+
+    store().setBoolean(key, true);
+    store().setString(key, QStringLiteral("cherry"));
+    EXPECT_FALSE(store().keepAside(key));
+    EXPECT_EQ(store().raw(aside), u"banana");
+}
+
+TEST_P(PreferenceStoreSemanticsTest, KeepAsideOfAMissingKeyDoesNothing) {
+    EXPECT_FALSE(store().keepAside(QStringLiteral("theme")));
+    EXPECT_FALSE(store().contains(QStringLiteral("theme.unreadable")));
+}
+
+TEST_P(PreferenceStoreSemanticsTest, KeepAsideLeavesAnEarlierValueAlone) {
+    store().setString(QStringLiteral("theme.unreadable"), QString());  // empty, but there
+    store().setString(QStringLiteral("theme"), QStringLiteral("purple"));
+    EXPECT_FALSE(store().keepAside(QStringLiteral("theme")));
+    EXPECT_EQ(store().raw(QStringLiteral("theme.unreadable")), QString());
+}
+
+TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesAListAsItsText) {
+    store().setStringList(QStringLiteral("knownTexts"), {QStringLiteral("a")});
+    EXPECT_TRUE(store().keepAside(QStringLiteral("knownTexts")));
+    EXPECT_EQ(store().stringList(QStringLiteral("knownTexts.unreadable")),
+              QStringList{QStringLiteral("a")});
+}
+
+TEST_P(PreferenceStoreSemanticsTest, RemoveDeletesOneKey) {
+    store().setBoolean(QStringLiteral("tour.study"), true);
+    store().setBoolean(QStringLiteral("tour.game"), true);
+    store().setString(QStringLiteral("tour"), QStringLiteral("x"));
+    store().remove(QStringLiteral("tour.study"));
+    EXPECT_FALSE(store().contains(QStringLiteral("tour.study")));
+    EXPECT_EQ(store().boolean(QStringLiteral("tour.study")), std::nullopt);
+    EXPECT_EQ(store().raw(QStringLiteral("tour.study")), std::nullopt);
+    EXPECT_EQ(store().boolean(QStringLiteral("tour.game")), true);
+    store().remove(QStringLiteral("tour"));
+    EXPECT_EQ(store().boolean(QStringLiteral("tour.game")), true);
+    store().remove(QStringLiteral("never.there"));
+    EXPECT_FALSE(store().contains(QStringLiteral("never.there")));
+}
+
+TEST_P(PreferenceStoreSemanticsTest, SlashesDoNotMakeGroups) {
+    store().setString(QStringLiteral("a/b"), QStringLiteral("1"));
+    store().setString(QStringLiteral("a"), QStringLiteral("2"));
+    store().remove(QStringLiteral("a"));
+    EXPECT_EQ(store().string(QStringLiteral("a/b")), u"1");
+    EXPECT_FALSE(store().contains(QStringLiteral("b")));
+    EXPECT_FALSE(store().contains(QStringLiteral("a//b")));
+    EXPECT_FALSE(store().contains(QStringLiteral("a\\b")));
+}
+
+TEST_P(PreferenceStoreSemanticsTest, AnEmptyKeyIsNeverStored) {
+    ::testing::internal::CaptureStderr();
+    store().setString(QString(), QStringLiteral("x"));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store().contains(QString()));
+    EXPECT_EQ(store().raw(QString()), std::nullopt);
+    store().setString(QStringLiteral("kept"), QStringLiteral("y"));
+    store().remove(QString());
+    EXPECT_TRUE(store().contains(QStringLiteral("kept")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreSemanticsTest,
+                         ::testing::Values(StoreKind{"memory", memoryStore},
+                                           StoreKind{"ini", iniStore}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MemoryPreferenceStoreTest, SetRawPlantsTextThatTypedGettersParse) {
+    MemoryPreferenceStore store;
+    store.setRaw(QStringLiteral("reminderMinutes"), QStringLiteral("12:00"));
+    store.setRaw(QStringLiteral("sound"), QStringLiteral("false"));
+    store.setRaw(QStringLiteral("knownTexts"), QStringLiteral("a, b"));
+    EXPECT_TRUE(store.contains(QStringLiteral("reminderMinutes")));
+    EXPECT_EQ(store.integer(QStringLiteral("reminderMinutes")), std::nullopt);
+    EXPECT_EQ(store.raw(QStringLiteral("reminderMinutes")), u"12:00");
+    EXPECT_EQ(store.boolean(QStringLiteral("sound")), false);
+    EXPECT_EQ(store.stringList(QStringLiteral("knownTexts")), std::nullopt);
+    EXPECT_TRUE(store.keepAside(QStringLiteral("knownTexts")));
+    EXPECT_EQ(store.raw(QStringLiteral("knownTexts.unreadable")), u"a, b");
+}
+
+// A file written by hand or by plain QSettings: values that are not stored as
+// strings read as nothing from every typed getter, but raw() still has a text.
+TEST(IniPreferenceStoreTest, ValuesNotStoredAsStringsReadAsNothing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prefs.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "[General]\n"
+        "list=a, b\n"
+        "invalid=@Invalid()\n"
+        "bytes=@ByteArray(abc)\n"
+        "number=5\n"
+        "flag=true\n"
+        "quoted=\"a, b\"\n");
+    file.close();
+
+    QString error;
+    const auto store = IniPreferenceStore::open(path, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    for (const QString& key :
+         {QStringLiteral("list"), QStringLiteral("invalid"), QStringLiteral("bytes")}) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_TRUE(store->contains(key));
+        EXPECT_EQ(store->string(key), std::nullopt);
+        EXPECT_EQ(store->integer(key), std::nullopt);
+        EXPECT_EQ(store->boolean(key), std::nullopt);
+        EXPECT_EQ(store->stringList(key), std::nullopt);
+    }
+    EXPECT_EQ(store->raw(QStringLiteral("list")), u"a, b");
+    EXPECT_EQ(store->raw(QStringLiteral("invalid")), QString());
+    EXPECT_EQ(store->raw(QStringLiteral("bytes")), u"abc");
+    EXPECT_EQ(store->integer(QStringLiteral("number")), 5);
+    EXPECT_EQ(store->boolean(QStringLiteral("flag")), true);
+    EXPECT_EQ(store->string(QStringLiteral("quoted")), u"a, b");
+
+    EXPECT_TRUE(store->keepAside(QStringLiteral("list")));
+    EXPECT_EQ(store->string(QStringLiteral("list.unreadable")), u"a, b");
+}
+
+}  // namespace
+}  // namespace tirvanel
