@@ -38,9 +38,9 @@ int showStartupError(QQmlApplicationEngine& engine, const QString& message,
     std::fprintf(stderr, "error: %s\n", qPrintable(message));
     const auto palette = tirvanel::BrandPalette::light();
     engine.setInitialProperties({{u"message"_qs, message},
-                                 {u"background"_qs, palette[tirvanel::BrandRole::background]},
-                                 {u"ink"_qs, palette[tirvanel::BrandRole::ink]},
-                                 {u"danger"_qs, palette[tirvanel::BrandRole::danger]}});
+                                 {u"pageColor"_qs, palette[tirvanel::BrandRole::background]},
+                                 {u"inkColor"_qs, palette[tirvanel::BrandRole::ink]},
+                                 {u"dangerColor"_qs, palette[tirvanel::BrandRole::danger]}});
     engine.load(QUrl(u"qrc:/Tirvanel/Shell/StartupErrorWindow.qml"_qs));
     QQuickWindow* window = firstWindow(engine);
     if (window == nullptr) {

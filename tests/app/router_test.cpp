@@ -86,7 +86,7 @@ TEST(ParentLocation, LeadsOneLevelUp) {
 }
 
 TEST(Router, KeepsSharedPagesAndReplacesTheRest) {
-    Router router;
+    Router router(nullptr);
     PageStack* stack = router.pages();
     router.go(u"/read/x/01"_qs);
     QSignalSpy removed(stack, &QAbstractItemModel::rowsRemoved);
@@ -105,7 +105,7 @@ TEST(Router, KeepsSharedPagesAndReplacesTheRest) {
 }
 
 TEST(Router, AnotherStageBuildsAFreshPage) {
-    Router router;
+    Router router(nullptr);
     router.go(u"/reading/stage/1"_qs);
     QSignalSpy removed(router.pages(), &QAbstractItemModel::rowsRemoved);
     router.go(u"/reading/stage/2"_qs);
@@ -115,7 +115,7 @@ TEST(Router, AnotherStageBuildsAFreshPage) {
 }
 
 TEST(Router, BackFromTheTopOrAnUnknownPlaceLeadsHome) {
-    Router router;
+    Router router(nullptr);
     EXPECT_FALSE(router.canGoBack());
     router.go(u"/nowhere"_qs);
     EXPECT_TRUE(router.canGoBack());
@@ -126,7 +126,7 @@ TEST(Router, BackFromTheTopOrAnUnknownPlaceLeadsHome) {
 }
 
 TEST(PageStack, ExposesItsPagesToViews) {
-    Router router;
+    Router router(nullptr);
     router.go(u"/read/x/07/game"_qs, {u"k"_qs});
     const PageStack* stack = router.pages();
     const QHash<int, QByteArray> roles = stack->roleNames();

@@ -36,7 +36,7 @@ TEST(BrandPalette, InterpolatesEveryRoleLinearly) {
 }
 
 TEST(Theme, AnimatesAChangeOverTwoHundredMilliseconds) {
-    Theme theme;
+    Theme theme(nullptr);
     theme.setMode(ThemeMode::light);
     QTest::qWait(Theme::kChangeMilliseconds + 100);
     ASSERT_EQ(theme.palette(), BrandPalette::light());
@@ -55,7 +55,7 @@ TEST(Theme, AnimatesAChangeOverTwoHundredMilliseconds) {
 }
 
 TEST(Theme, ChangesAtOnceWhenMotionIsReduced) {
-    Theme theme;
+    Theme theme(nullptr);
     theme.setMode(ThemeMode::light);
     QTest::qWait(Theme::kChangeMilliseconds + 100);
     theme.setReduceMotion(true);

@@ -23,6 +23,7 @@ TestCase {
 
     function cleanup() {
         SettingsNotifier.setLang("he");
+        SettingsNotifier.setTheme("system");
         Router.go("/");
     }
 
@@ -45,6 +46,16 @@ TestCase {
         SettingsNotifier.setLang("he");
         compare(app.title, "טירוונל");
         verify(app.LayoutMirroring.enabled);
+    }
+
+    function test_themeFollowsTheSetting() {
+        const app = openApp(420);
+        SettingsNotifier.setTheme("dark");
+        tryCompare(app, "color", Theme.background);
+        verify(Theme.dark);
+        verify(Qt.colorEqual(app.color, "#0A1024"), "the dark page background");
+        SettingsNotifier.setTheme("light");
+        tryVerify(() => Qt.colorEqual(app.color, "#F5EEDD"));
     }
 
     function test_wideFrame_data() {

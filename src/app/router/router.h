@@ -46,7 +46,8 @@ class Router : public QObject {
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY locationChanged FINAL)
 
 public:
-    explicit Router(QObject* parent = nullptr);
+    // Not default-constructible, so QML asks create() for the application's.
+    explicit Router(QObject* parent);
 
     static Router* create(QQmlEngine* engine, QJSEngine*);
 

@@ -41,7 +41,9 @@ class Theme : public QObject {
 public:
     static constexpr int kChangeMilliseconds = 200;
 
-    explicit Theme(QObject* parent = nullptr);
+    // Not default-constructible on purpose: QML would build its own instance
+    // instead of asking create() for the application's.
+    explicit Theme(QObject* parent);
 
     static Theme* create(QQmlEngine* engine, QJSEngine*);
 

@@ -8,16 +8,16 @@ ApplicationWindow {
     id: window
 
     required property string message
-    required property color background
-    required property color ink
-    required property color danger
+    required property color pageColor
+    required property color inkColor
+    required property color dangerColor
 
     objectName: "startup-error"
     width: 560
     height: 320
     visible: true
     title: "Tirvanel"
-    color: background
+    color: pageColor
 
     Column {
         anchors.fill: parent
@@ -27,14 +27,14 @@ ApplicationWindow {
         Label {
             text: "⚠"
             font.pixelSize: 40
-            color: window.danger
+            color: window.dangerColor
         }
         Label {
             objectName: "startup-error-message"
             width: parent.width
             text: window.message
             wrapMode: Text.WrapAnywhere
-            color: window.ink
+            color: window.inkColor
             font.pixelSize: 15
         }
         Button {
