@@ -1,0 +1,199 @@
+// Runs the built tirvanel-cli and checks its contract: stdout, stderr and exit
+// codes 0 (success), 2 (bad input file) and 64 (usage error).
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <boost/json/parse.hpp>
+#include <boost/json/serialize.hpp>
+
+namespace {
+
+const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json");
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+CliRun runCli(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(TIRVANEL_CLI_PATH), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << "tirvanel-cli did not finish";
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A failure: the exit code, nothing on stdout, and exactly one stderr line.
+void expectFailure(const CliRun& run, int exitCode) {
+    EXPECT_EQ(run.exitCode, exitCode);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_TRUE(run.err.endsWith('\n')) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+}
+
+class CliFiles : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& contents) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST(CliCheck, SampleBundle) {
+    const CliRun run = runCli({u"check"_qs, samplePath});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(
+        run.out.toStdString(),
+        "ok: 3 texts (3 listed), 7 passages, 10 lexemes, 7 lemmas, 8 forms, 5 reading words\n");
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+}
+
+TEST(CliCheck, LintIsAcceptedBeforeOrAfterTheFile) {
+    const QByteArray expected =
+        "ok: 3 texts (3 listed), 7 passages, 10 lexemes, 7 lemmas, 8 forms, 5 reading words\n";
+    for (const QStringList& arguments : {QStringList{u"check"_qs, samplePath, u"--lint"_qs},
+                                         QStringList{u"check"_qs, u"--lint"_qs, samplePath}}) {
+        const CliRun run = runCli(arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, expected);
+    }
+}
+
+TEST_F(CliFiles, CheckCountsStayPlural) {
+    const QString path = write(u"one.json"_qs, R"({"texts": [
+        {"id": "tx_a", "sections": [], "passages": [{"id": "a/01", "from": "a:1", "to": "a:1"}]},
+        {"id": "tx_b", "sections": []}]})");
+    const CliRun run = runCli({u"check"_qs, path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(
+        run.out.toStdString(),
+        "ok: 2 texts (1 listed), 1 passages, 0 lexemes, 0 lemmas, 0 forms, 0 reading words\n");
+}
+
+TEST(CliTexts, SampleBundleInListingOrder) {
+    const CliRun run = runCli({u"texts"_qs, samplePath});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 4);  // three lines and the empty rest after the last newline
+    EXPECT_TRUE(lines[3].isEmpty());
+    EXPECT_EQ(lines[0].toStdString(),
+              R"({"id":"tx_bereishis_5752","slug":"bereishis-5752","kind":"sicha",)"
+              R"("work":"ליקוטי שיחות — בראשית","passages":["bereishis-5752/01",)"
+              R"("bereishis-5752/02","bereishis-5752/03"]})");
+    const char* ids[] = {"tx_bereishis_5752", "tx_lech_lecha_5752", "tx_vayeira_5751"};
+    for (int i = 0; i < 3; ++i) {
+        const boost::json::value line = boost::json::parse(lines[i].toStdString());
+        EXPECT_EQ(line.at("id"), ids[i]);
+    }
+}
+
+TEST_F(CliFiles, TextsOrderKindAndWork) {
+    const QString path = write(u"texts.json"_qs, R"({"texts": [
+        {"id": "tx_other_text", "kind": "maamar", "sections": [],
+         "passages": [{"id": "other-text/01", "from": "a:1", "to": "a:1"}]},
+        {"id": "tx_empty", "sections": []},
+        {"id": "tx_vayeira_5751", "source": {"work": "W"}, "sections": [],
+         "passages": [{"id": "vayeira-5751/01", "from": "a:1", "to": "a:1"},
+                      {"id": "vayeira-5751/02", "from": "a:2", "to": "a:2"}]}]})");
+    const CliRun run = runCli({u"texts"_qs, path});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.toStdString(),
+              R"({"id":"tx_vayeira_5751","slug":"vayeira-5751","kind":"sicha","work":"W",)"
+              R"("passages":["vayeira-5751/01","vayeira-5751/02"]})"
+              "\n"
+              R"({"id":"tx_other_text","slug":"other-text","kind":"maamar","work":"",)"
+              R"("passages":["other-text/01"]})"
+              "\n");
+}
+
+TEST_F(CliFiles, TextsOfAnEmptyBundlePrintNothing) {
+    const CliRun run = runCli({u"texts"_qs, write(u"e.json"_qs, "{}")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.isEmpty());
+}
+
+TEST_F(CliFiles, ContentFailureNamesTheJsonPath) {
+    const QString path = write(u"bad.json"_qs, R"({"texts": [{"id": "tx_a", "sections": [
+        {"id": "a", "label": "א", "paragraphs": []}, {"id": "b", "label": 2, "paragraphs": []}]}]})");
+    for (const QString& command : {u"check"_qs, u"texts"_qs}) {
+        const CliRun run = runCli({command, path});
+        expectFailure(run, 2);
+        EXPECT_EQ(run.err.toStdString(), "error: texts[0].sections[1].label: expected a string\n");
+    }
+}
+
+TEST_F(CliFiles, TopLevelNotAnObject) {
+    const CliRun run = runCli({u"check"_qs, write(u"list.json"_qs, "[]")});
+    expectFailure(run, 2);
+    EXPECT_EQ(run.err.toStdString(), "error: (root): expected an object\n");
+}
+
+TEST_F(CliFiles, InvalidJson) {
+    const CliRun run = runCli({u"check"_qs, write(u"broken.json"_qs, R"({"texts": [1, })")});
+    expectFailure(run, 2);
+    EXPECT_EQ(run.err.toStdString(),
+              "error: invalid JSON at offset 14 (line 1, column 15): syntax error\n");
+}
+
+TEST_F(CliFiles, UnreadableFile) {
+    const QString path = dir_.filePath(u"missing.json"_qs);
+    for (const QString& command : {u"check"_qs, u"texts"_qs}) {
+        const CliRun run = runCli({command, path});
+        expectFailure(run, 2);
+        EXPECT_TRUE(run.err.startsWith("error: cannot read " + path.toUtf8() + ": "))
+            << run.err.toStdString();
+    }
+}
+
+TEST_F(CliFiles, SlugFailureInTextsNamesTheText) {
+    const QString path = write(u"short.json"_qs, R"({"texts": [{"id": "tx_a", "sections": []},
+        {"id": "t", "sections": [], "passages": [{"id": "t/01", "from": "a:1", "to": "a:1"}]}]})");
+    const CliRun run = runCli({u"texts"_qs, path});
+    expectFailure(run, 2);
+    EXPECT_EQ(run.err.toStdString(),
+              "error: texts[1].id: text id \"t\" is shorter than 3 characters\n");
+}
+
+TEST(CliUsage, ErrorsExitWith64AndOneLine) {
+    const QStringList cases[] = {
+        {},
+        {u"frobnicate"_qs},
+        {u"check"_qs},
+        {u"texts"_qs},
+        {u"check"_qs, samplePath, u"--verbose"_qs},
+        {u"texts"_qs, samplePath, u"--lint"_qs},
+        {u"check"_qs, samplePath, u"extra"_qs},
+        {u"check"_qs, u"--lint=yes"_qs, samplePath},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        const CliRun run = runCli(arguments);
+        expectFailure(run, 64);
+        EXPECT_FALSE(run.err.startsWith("error: "));
+    }
+}
+
+TEST(CliUsage, UnknownCommandIsNamed) {
+    const CliRun run = runCli({u"frobnicate"_qs});
+    EXPECT_TRUE(run.err.contains("\"frobnicate\"")) << run.err.toStdString();
+}
+
+TEST(CliUsage, HelpListsTheCommands) {
+    const CliRun run = runCli({u"--help"_qs});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("check BUNDLE [--lint]"));
+    EXPECT_TRUE(run.out.contains("texts BUNDLE"));
+}
+
+}  // namespace
