@@ -6,13 +6,17 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
+#include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
 namespace tirvanel {
 
 namespace {
+
+constexpr unsigned long kLockSettleMs = 20;
 
 // QSettings would also write by itself at the next turn after a change; the
 // store decides when to write (and counts and checks its writes), so that
@@ -60,6 +64,32 @@ QString textForm(const QVariant& value) {
     }
 }
 
+// A writer killed while it created its lock file leaves the file empty, and
+// QSettings then waits on every write until the lock is 30 s old. A lock that
+// names no one, and still names no one a moment later, is cleared once here.
+void clearBrokenLock(const QString& path) {
+    const QString lockPath = path + QStringLiteral(".lock");
+    if (!QFileInfo::exists(lockPath)) {
+        return;
+    }
+    QLockFile lock(lockPath);
+    if (lock.tryLock(0)) {  // also takes over a lock whose process is gone
+        lock.unlock();
+        return;
+    }
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock.getLockInfo(&pid, &host, &app)) {
+        return;  // held by a live writer: QSettings waits for it as it should
+    }
+    // Its writer fills the file right after creating it; give it that moment.
+    QThread::msleep(kLockSettleMs);
+    if (!lock.getLockInfo(&pid, &host, &app)) {
+        QFile::remove(lockPath);
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& filePath,
@@ -89,6 +119,7 @@ std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& file
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         }
     }
+    clearBrokenLock(path);
     std::unique_ptr<IniPreferenceStore> store(new IniPreferenceStore(path));
     switch (store->settings_->status()) {
         case QSettings::NoError:

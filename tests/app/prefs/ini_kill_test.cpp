@@ -27,7 +27,9 @@ QByteArray startWriter(QProcess& writer, const QString& path) {
     writer.start(prefs_test::helperPath(), {QStringLiteral("kill-writer"), path});
     while (!writer.canReadLine()) {
         if (!writer.waitForReadyRead(10'000)) {
-            return "no line from the writer; stderr: " + writer.readAllStandardError();
+            return "no line from the writer (state " + QByteArray::number(writer.state()) +
+                   ", exit " + QByteArray::number(writer.exitCode()) + ", error " +
+                   writer.errorString().toUtf8() + "); stderr: " + writer.readAllStandardError();
         }
     }
     return writer.readLine().trimmed();

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -140,6 +141,27 @@ TEST_F(IniPreferenceStoreOpenTest, OpeningAMissingFileCreatesNothing) {
         store->flush();
     }
     EXPECT_EQ(folderEntries(folder_.path()), QStringList());
+}
+
+}  // namespace
+}  // namespace tirvanel
+
+namespace tirvanel {
+namespace {
+
+// A writer killed while it created its lock leaves an empty lock file; the
+// next run must not wait for it to grow old before every write.
+TEST_F(IniPreferenceStoreOpenTest, ABrokenLockLeftByAKilledWriterDoesNotStallWrites) {
+    const QString path = folder_.filePath(QStringLiteral("prefs.ini"));
+    writeFile(path + QStringLiteral(".lock"), QByteArray());
+    const auto store = IniPreferenceStore::open(path, nullptr);
+    ASSERT_NE(store, nullptr);
+    QElapsedTimer clock;
+    clock.start();
+    store->setString(QStringLiteral("homeText"), QStringLiteral("tx_a"));
+    store->flush();
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(readFile(path).contains("tx_a"));
 }
 
 }  // namespace
