@@ -49,13 +49,15 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
     }
 }
 
-AppContext::~AppContext() { fixed_.prefs->flush(); }
+AppContext::~AppContext() {
+    fixed_.prefs->flush();
+}
 
 void AppContext::attachTo(QQmlEngine* engine) {
     engine->setProperty(kContextProperty, QVariant::fromValue(this));
     // The nodes belong to the context, never to the engine's garbage collector.
-    for (QObject* node : std::initializer_list<QObject*>{settings_, strings_, texts_, theme_,
-                                                         router_, now_}) {
+    for (QObject* node :
+         std::initializer_list<QObject*>{settings_, strings_, texts_, theme_, router_, now_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
 }

@@ -1,9 +1,9 @@
 #include "app/state/clock.h"
 #include "app/state/shell_clock.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QSignalSpy>
-#include <gtest/gtest.h>
 
 namespace tirvanel {
 namespace {

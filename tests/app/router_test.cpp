@@ -1,7 +1,7 @@
 #include "app/router/router.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace tirvanel {
 namespace {
@@ -13,7 +13,9 @@ struct RouteCase {
     QVariantMap params;  // of the last page; empty: not checked
 };
 
-void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.location; }
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.location;
+}
 
 class MatchLocation : public ::testing::TestWithParam<RouteCase> {};
 
@@ -63,11 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"/read/a%20b/02", {"home", "study"}, {}, {{"passageId", "a b/02"}}},
         // What matches nothing, or cannot build its page, is the error page.
         RouteCase{"/reading/stage/x", {"error"}, {}, {{"location", "/reading/stage/x"}}},
-        RouteCase{"/nowhere", {"error"}, {}, {}},
-        RouteCase{"/read/only-text", {"error"}, {}, {}},
+        RouteCase{"/nowhere", {"error"}, {}, {}}, RouteCase{"/read/only-text", {"error"}, {}, {}},
         RouteCase{"/read/a/01/game/more", {"error"}, {}, {}},
-        RouteCase{"/settings//about", {"error"}, {}, {}},
-        RouteCase{"settings", {"error"}, {}, {}},
+        RouteCase{"/settings//about", {"error"}, {}, {}}, RouteCase{"settings", {"error"}, {}, {}},
         RouteCase{"", {"error"}, {}, {}}));
 
 TEST(MatchLocation, ExtraTravelsWithTheLastPageOnly) {
@@ -132,7 +132,8 @@ TEST(PageStack, ExposesItsPagesToViews) {
     const QHash<int, QByteArray> roles = stack->roleNames();
     const QModelIndex last = stack->index(2);
     EXPECT_EQ(stack->data(last, roles.key("name")).toString(), u"game");
-    EXPECT_EQ(stack->data(last, roles.key("params")).toMap().value(u"passageId"_qs).toString(), u"x/07");
+    EXPECT_EQ(stack->data(last, roles.key("params")).toMap().value(u"passageId"_qs).toString(),
+              u"x/07");
     EXPECT_EQ(stack->data(last, roles.key("extra")).toStringList(), QStringList{u"k"_qs});
     EXPECT_FALSE(stack->data(stack->index(3), roles.key("name")).isValid());
 }

@@ -1,9 +1,9 @@
-#include "app/prefs/memory_preference_store.h"
 #include "app/state/settings_notifier.h"
+#include "app/prefs/memory_preference_store.h"
 #include "app/state/strings_provider.h"
 
-#include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <QSignalSpy>
 
 namespace tirvanel {
 namespace {

@@ -1,10 +1,10 @@
 #include "app/startup/startup.h"
 #include "app/startup/startup_options.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace tirvanel {
 namespace {
@@ -107,8 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{{u"--route"_qs, u"/settings"_qs}, true},
                       OptionsCase{{u"--route"_qs, u"settings"_qs}, false},
                       OptionsCase{{u"--reduce-motion"_qs, u"--screenshot"_qs, u"a.png"_qs}, true},
-                      OptionsCase{{u"--frobnicate"_qs}, false},
-                      OptionsCase{{u"stray"_qs}, false}));
+                      OptionsCase{{u"--frobnicate"_qs}, false}, OptionsCase{{u"stray"_qs}, false}));
 
 TEST(StartupOptionsParse, ReadsEveryValue) {
     const auto parsed = parseStartupOptions(

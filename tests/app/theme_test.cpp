@@ -1,10 +1,10 @@
-#include "app/theme/brand_palette.h"
 #include "app/theme/theme.h"
+#include "app/theme/brand_palette.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace tirvanel {
 namespace {

@@ -8,12 +8,12 @@
 #include "app/theme/theme.h"
 #include "core/content/bundle_reader.h"
 
+#include <QtQml/qqmlextensionplugin.h>
+#include <QtQuickTest/quicktest.h>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
-#include <QtQml/qqmlextensionplugin.h>
-#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
@@ -36,8 +36,8 @@ public slots:
             qFatal("cannot read the sample bundle");
         }
         tirvanel::AppContext::Fixed fixed;
-        fixed.bundle = std::make_shared<const tirvanel::ContentBundle>(
-            tirvanel::readBundle(file.readAll()));
+        fixed.bundle =
+            std::make_shared<const tirvanel::ContentBundle>(tirvanel::readBundle(file.readAll()));
         fixed.prefs = std::make_unique<tirvanel::MemoryPreferenceStore>();
         fixed.soundPlayer = std::make_unique<tirvanel::SoundPlayer>(true);
         fixed.clock = tirvanel::Clock([] { return QDateTime(QDate(2025, 6, 13), QTime(12, 0)); });

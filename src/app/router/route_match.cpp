@@ -116,8 +116,8 @@ QList<Page> matchLocation(const QString& location, const QStringList& extra) {
                          matchChildren(routeTree(), segments, QString(), {}, pages) &&
                          std::all_of(pages.begin(), pages.end(), completePage);
     if (!matched) {
-        return {Page{u"error"_qs, location, u"error:"_qs + location,
-                     {{u"location"_qs, location}}, {}}};
+        return {
+            Page{u"error"_qs, location, u"error:"_qs + location, {{u"location"_qs, location}}, {}}};
     }
     pages.last().extra = extra;
     return pages;

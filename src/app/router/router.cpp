@@ -59,9 +59,13 @@ void PageStack::setPages(const QList<Page>& pages) {
     }
 }
 
-Router::Router(QObject* parent) : QObject(parent) { go(u"/"_qs); }
+Router::Router(QObject* parent) : QObject(parent) {
+    go(u"/"_qs);
+}
 
-Router* Router::create(QQmlEngine* engine, QJSEngine*) { return AppContext::of(engine)->router(); }
+Router* Router::create(QQmlEngine* engine, QJSEngine*) {
+    return AppContext::of(engine)->router();
+}
 
 void Router::go(const QString& location, const QStringList& extra) {
     pages_.setPages(matchLocation(location, extra));
@@ -71,6 +75,8 @@ void Router::go(const QString& location, const QStringList& extra) {
     }
 }
 
-void Router::back() { go(parentLocation(location_)); }
+void Router::back() {
+    go(parentLocation(location_));
+}
 
 }  // namespace tirvanel

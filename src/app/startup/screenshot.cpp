@@ -12,8 +12,8 @@ Screenshot::Screenshot(QQuickWindow* window, QString file, int exitCode)
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMilliseconds);
     connect(&settle_, &QTimer::timeout, this, &Screenshot::take);
-    connect(window, &QQuickWindow::frameSwapped, &settle_,
-            qOverload<>(&QTimer::start), Qt::SingleShotConnection);
+    connect(window, &QQuickWindow::frameSwapped, &settle_, qOverload<>(&QTimer::start),
+            Qt::SingleShotConnection);
 }
 
 void Screenshot::take() {

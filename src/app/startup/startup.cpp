@@ -23,8 +23,8 @@ std::shared_ptr<const ContentBundle> loadBundle(const QString& path, QString* er
     try {
         return std::make_shared<const ContentBundle>(readBundle(json));
     } catch (const ContentError& failure) {
-        *error = u"the content bundle %1 cannot be read: %2"_qs.arg(path,
-                                                                   QString::fromUtf8(failure.what()));
+        *error = u"the content bundle %1 cannot be read: %2"_qs.arg(
+            path, QString::fromUtf8(failure.what()));
         return nullptr;
     }
 }

@@ -9,22 +9,20 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Tirvanel: learn to read Yiddish."_qs);
     const QCommandLineOption help(QStringList{u"h"_qs, u"help"_qs}, u"Show this help."_qs);
-    const QCommandLineOption bundle(u"bundle"_qs, u"Read this bundle instead of the shipped one."_qs,
-                                    u"FILE"_qs);
+    const QCommandLineOption bundle(u"bundle"_qs,
+                                    u"Read this bundle instead of the shipped one."_qs, u"FILE"_qs);
     const QCommandLineOption profile(u"profile"_qs, u"Keep the preferences in DIR."_qs, u"DIR"_qs);
     const QCommandLineOption now(u"now"_qs, u"Start the clock at this local time."_qs,
                                  u"YYYY-MM-DDTHH:MM:SS"_qs);
     const QCommandLineOption lang(u"lang"_qs, u"Interface language for this run."_qs, u"he|en"_qs);
-    const QCommandLineOption theme(u"theme"_qs, u"Theme for this run."_qs,
-                                   u"light|dark|system"_qs);
+    const QCommandLineOption theme(u"theme"_qs, u"Theme for this run."_qs, u"light|dark|system"_qs);
     const QCommandLineOption reduceMotion(u"reduce-motion"_qs, u"Turn animations off."_qs);
     const QCommandLineOption route(u"route"_qs, u"Open this route."_qs, u"PATH"_qs);
     const QCommandLineOption size(u"size"_qs, u"Window size."_qs, u"WxH"_qs);
-    const QCommandLineOption screenshot(u"screenshot"_qs,
-                                        u"Save a PNG of the settled window to FILE and exit."_qs,
-                                        u"FILE"_qs);
-    parser.addOptions({help, bundle, profile, now, lang, theme, reduceMotion, route, size,
-                       screenshot});
+    const QCommandLineOption screenshot(
+        u"screenshot"_qs, u"Save a PNG of the settled window to FILE and exit."_qs, u"FILE"_qs);
+    parser.addOptions(
+        {help, bundle, profile, now, lang, theme, reduceMotion, route, size, screenshot});
 
     if (!parser.parse(arguments)) {
         return UsageError{parser.errorText()};

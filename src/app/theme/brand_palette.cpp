@@ -26,9 +26,9 @@ BrandPalette BrandPalette::lerp(const BrandPalette& from, const BrandPalette& to
     for (std::size_t i = 0; i < kBrandRoleCount; ++i) {
         const QColor& a = from.colors_[i];
         const QColor& b = to.colors_[i];
-        result.colors_[i] = QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
-                                             mix(a.blueF(), b.blueF()),
-                                             mix(a.alphaF(), b.alphaF()));
+        result.colors_[i] =
+            QColor::fromRgbF(mix(a.redF(), b.redF()), mix(a.greenF(), b.greenF()),
+                             mix(a.blueF(), b.blueF()), mix(a.alphaF(), b.alphaF()));
     }
     return result;
 }

@@ -25,7 +25,9 @@ Theme::Theme(QObject* parent) : QObject(parent) {
     palette_ = target();
 }
 
-Theme* Theme::create(QQmlEngine* engine, QJSEngine*) { return AppContext::of(engine)->theme(); }
+Theme* Theme::create(QQmlEngine* engine, QJSEngine*) {
+    return AppContext::of(engine)->theme();
+}
 
 void Theme::setMode(ThemeMode mode) {
     mode_ = mode;
@@ -53,7 +55,9 @@ bool Theme::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-BrandPalette Theme::target() const { return dark_ ? BrandPalette::dark() : BrandPalette::light(); }
+BrandPalette Theme::target() const {
+    return dark_ ? BrandPalette::dark() : BrandPalette::light();
+}
 
 bool Theme::systemIsDark() const {
     // Qt 6.4 has no colour-scheme hint; a dark window colour is the sign.

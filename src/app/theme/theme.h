@@ -4,8 +4,8 @@
 #include "core/settings/settings.h"
 
 #include <QObject>
-#include <QVariantAnimation>
 #include <QQmlEngine>
+#include <QVariantAnimation>
 
 namespace tirvanel {
 

@@ -8,7 +8,9 @@ namespace tirvanel {
 // language is written down anywhere (stored settings, sentence draft lists).
 enum class AppLang { he, en };
 
-inline QString appLangName(AppLang lang) { return lang == AppLang::en ? u"en"_qs : u"he"_qs; }
+inline QString appLangName(AppLang lang) {
+    return lang == AppLang::en ? u"en"_qs : u"he"_qs;
+}
 
 // Only "en" selects English; any other text (or none) means Hebrew, the default.
 inline AppLang appLangFromName(const QString& name) {
