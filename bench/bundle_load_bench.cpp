@@ -12,7 +12,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QString>
-#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 #include <boost/json/value.hpp>
 
@@ -51,23 +50,6 @@ void bareParse(benchmark::State& state, const BundleFile& bundle) {
         benchmark::DoNotOptimize(*document);
         state.PauseTiming();
         document.reset();
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * bundle.text.size());
-}
-
-// The parse as the reader does it, into one arena; shows what of the full
-// load is building the records.
-void arenaParse(benchmark::State& state, const BundleFile& bundle) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto arena = std::make_unique<boost::json::monotonic_resource>(bundle.text.size());
-        state.ResumeTiming();
-        boost::json::value document = boost::json::parse(textOf(bundle), arena.get());
-        benchmark::DoNotOptimize(document);
-        state.PauseTiming();
-        document = nullptr;
-        arena.reset();
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * bundle.text.size());
@@ -132,8 +114,6 @@ int main(int argc, char** argv) {
     }
     for (const BundleFile& bundle : bundles) {
         benchmark::RegisterBenchmark(("parse/" + bundle.name).c_str(), bareParse, bundle)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("parse_arena/" + bundle.name).c_str(), arenaParse, bundle)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("load/" + bundle.name).c_str(), fullLoad, bundle)
             ->Unit(benchmark::kMillisecond);

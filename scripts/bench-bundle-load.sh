@@ -54,15 +54,13 @@ medians | awk '
         printf "medians of 5 repetitions, %s (wall / cpu)\n", unit
         for (i = 1; i <= count; ++i) {
             b = order[i]
-            printf "%-8s parse %9.3f / %9.3f   parse into arena %9.3f / %9.3f   full load %9.3f / %9.3f\n",
-                b, real["parse", b], cpu["parse", b], real["parse_arena", b], cpu["parse_arena", b],
-                real["load", b], cpu["load", b]
+            printf "%-8s parse %9.3f / %9.3f   full load %9.3f / %9.3f\n",
+                b, real["parse", b], cpu["parse", b], real["load", b], cpu["load", b]
         }
         for (i = 1; i <= count; ++i) {
             b = order[i]
-            printf "%-8s full load / bare parse: %.2f wall, %.2f cpu   (full load / parse into arena: %.2f wall, %.2f cpu)\n",
-                b, real["load", b] / real["parse", b], cpu["load", b] / cpu["parse", b],
-                real["load", b] / real["parse_arena", b], cpu["load", b] / cpu["parse_arena", b]
+            printf "%-8s full load / bare parse: %.2f wall, %.2f cpu\n",
+                b, real["load", b] / real["parse", b], cpu["load", b] / cpu["parse", b]
         }
     }
 '

@@ -33,6 +33,8 @@ class Theme : public QObject {
     Q_PROPERTY(QColor line READ line NOTIFY paletteChanged FINAL)
     Q_PROPERTY(QColor draftInk READ draftInk NOTIFY paletteChanged FINAL)
     Q_PROPERTY(QColor cream READ cream NOTIFY paletteChanged FINAL)
+    // The scheme's primary colour: navy on light, gold on dark.
+    Q_PROPERTY(QColor primary READ primary NOTIFY paletteChanged FINAL)
     Q_PROPERTY(bool dark READ dark NOTIFY darkChanged FINAL)
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged FINAL)
     Q_PROPERTY(QString sansFamily READ sansFamily CONSTANT FINAL)
@@ -71,6 +73,7 @@ public:
     QColor line() const { return palette_[BrandRole::line]; }
     QColor draftInk() const { return palette_[BrandRole::draftInk]; }
     QColor cream() const { return palette_[BrandRole::cream]; }
+    QColor primary() const { return dark_ ? gold() : navy(); }
     bool dark() const { return dark_; }
     bool reduceMotion() const { return reduceMotion_; }
     QString sansFamily() const { return sans_; }

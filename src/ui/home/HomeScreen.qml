@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Material
 import Tirvanel.App
+import Tirvanel.Kit
 
 // The texts and their passages in listing order; each passage opens its
 // study page. The journey replaces this list.
@@ -26,7 +27,7 @@ Rectangle {
             font.family: Theme.serifFamily
             font.pixelSize: 32
             font.weight: Font.ExtraBold
-            color: Theme.navy
+            color: Theme.primary
         }
         delegate: Rectangle {
             id: card
@@ -85,14 +86,13 @@ Rectangle {
                             width: 44
                             height: 44
                             radius: 22
-                            color: Theme.raised
-                            border.color: Theme.gold
+                            gradient: GoldGradient {}
 
                             Label {
                                 anchors.centerIn: parent
                                 text: Strings.s.stationNumber(chip.index + 1)
                                 font.weight: Font.Bold
-                                color: Theme.ink
+                                color: Theme.navyDeep
                             }
                             TapHandler {
                                 onTapped: Router.go("/read/" + chip.modelData)

@@ -14,20 +14,40 @@ Rectangle {
     objectName: "placeholder-" + routeName
     color: Theme.background
 
-    Column {
-        anchors.centerIn: parent
-        width: parent.width - 48
-        spacing: 12
+    NavySurface {
+        id: band
 
+        width: parent.width
+        height: 96
+
+        RoundButton {
+            objectName: "placeholder-back"
+            anchors.left: parent.left
+            anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            // The arrow points to where "back" lies in the reading direction.
+            text: page.LayoutMirroring.enabled ? "→" : "←"
+            font.pixelSize: 22
+            Material.foreground: Theme.cream
+            onClicked: Router.back()
+        }
         Label {
-            objectName: "placeholder-route"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+            anchors.centerIn: parent
             text: page.routeName
             font.pixelSize: 22
             font.weight: Font.Bold
-            color: Theme.ink
+            color: Theme.cream
         }
+    }
+
+    Column {
+        anchors.top: band.bottom
+        anchors.topMargin: 32
+        x: 24
+        width: parent.width - 48
+        spacing: 12
+
         Label {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter

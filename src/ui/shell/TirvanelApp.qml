@@ -21,7 +21,7 @@ ApplicationWindow {
     LayoutMirroring.childrenInherit: true
 
     Material.theme: Theme.dark ? Material.Dark : Material.Light
-    Material.primary: Theme.dark ? Theme.gold : Theme.navy
+    Material.primary: Theme.primary
     Material.accent: Theme.gold
     Material.background: Theme.background
     Material.foreground: Theme.ink
