@@ -68,17 +68,7 @@ TEST(ReadBundleParse, ParseErrorsHaveNoPath) {
     }
 }
 
-class ReadBundleFileTest : public ::testing::Test {
-protected:
-    QString write(const QString& name, const QByteArray& contents) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return path;
-    }
-    QTemporaryDir dir_;
-};
+class ReadBundleFileTest : public tirvanel::test::TempFilesTest {};
 
 TEST_F(ReadBundleFileTest, ReadsAFile) {
     const QString path =

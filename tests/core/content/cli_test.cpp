@@ -1,6 +1,8 @@
 // Runs the built tirvanel-cli and checks its contract: stdout, stderr and exit
 // codes 0 (success), 2 (bad input file) and 64 (usage error).
 
+#include "content_test_support.h"
+
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
@@ -36,17 +38,7 @@ void expectFailure(const CliRun& run, int exitCode) {
     EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
 }
 
-class CliFiles : public ::testing::Test {
-protected:
-    QString write(const QString& name, const QByteArray& contents) {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        return path;
-    }
-    QTemporaryDir dir_;
-};
+class CliFiles : public tirvanel::test::TempFilesTest {};
 
 TEST(CliCheck, SampleBundle) {
     const CliRun run = runCli({u"check"_qs, samplePath});

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <boost/json/parse.hpp>
 #include <optional>
 #include <ostream>
@@ -36,5 +38,18 @@ std::string errorOf(Action action) {
     }
     return "(nothing thrown)";
 }
+
+// A fixture with a temporary folder to write bundle files into.
+class TempFilesTest : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& contents) {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        return path;
+    }
+    QTemporaryDir dir_;
+};
 
 }  // namespace tirvanel::test
