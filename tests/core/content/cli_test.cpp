@@ -1,12 +1,12 @@
 // Runs the built tirvanel-cli and checks its contract: stdout, stderr and exit
 // codes 0 (success), 2 (bad input file) and 64 (usage error).
 
+#include "cli_run.h"
 #include "content_test_support.h"
 
 #include <gtest/gtest.h>
 #include <QByteArray>
 #include <QFile>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <boost/json/parse.hpp>
@@ -16,27 +16,9 @@ namespace {
 
 const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json");
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliRun runCli(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(TIRVANEL_CLI_PATH), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "tirvanel-cli did not finish";
-    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-// A failure: the exit code, nothing on stdout, and exactly one stderr line.
-void expectFailure(const CliRun& run, int exitCode) {
-    EXPECT_EQ(run.exitCode, exitCode);
-    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
-    EXPECT_TRUE(run.err.endsWith('\n')) << run.err.toStdString();
-    EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-}
+using tirvanel::test::CliRun;
+using tirvanel::test::expectFailure;
+using tirvanel::test::runCli;
 
 class CliFiles : public tirvanel::test::TempFilesTest {};
 
@@ -186,6 +168,7 @@ TEST(CliUsage, HelpListsTheCommands) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("check BUNDLE [--lint]"));
     EXPECT_TRUE(run.out.contains("texts BUNDLE"));
+    EXPECT_TRUE(run.out.contains("lookup BUNDLE WORD [--text TEXT_ID]"));
 }
 
 }  // namespace
