@@ -3,6 +3,7 @@
 #include "app/prefs/preference_store.h"
 #include "app/router/router.h"
 #include "app/sound/sound_player.h"
+#include "app/state/passage_views.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
@@ -36,7 +37,8 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
       texts_(new TextsProvider(fixed_.bundle, this)),
       theme_(new Theme(this)),
       router_(new Router(this)),
-      now_(new NowNotifier(&fixed_.clock, this)) {
+      now_(new NowNotifier(&fixed_.clock, this)),
+      passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     connect(settings_, &SettingsNotifier::themeChanged, theme_,
             [this] { theme_->setMode(settings_->settings().theme); });

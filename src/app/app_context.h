@@ -15,6 +15,7 @@ class QQmlEngine;
 namespace tirvanel {
 
 class NowNotifier;
+class PassageViews;
 class Router;
 class SettingsNotifier;
 class StringsProvider;
@@ -58,6 +59,8 @@ public:
     Theme* theme() const { return theme_; }
     Router* router() const { return router_; }
     NowNotifier* now() const { return now_; }
+    // The lexicon, the passages' views and the gloss pool, built on first use.
+    PassageViews& passageViews() const { return *passageViews_; }
 
 private:
     void applyLanguage();
@@ -69,6 +72,7 @@ private:
     Theme* theme_;
     Router* router_;
     NowNotifier* now_;
+    std::unique_ptr<PassageViews> passageViews_;
 };
 
 }  // namespace tirvanel
