@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Times glossing on the large synthetic bundle: building the lexicon index for
 # a quarter, half and all of its lexemes (the per-lexeme cost shows whether
-# the growth is linear), and the lexicon and dictionary lookups of every word
-# of its longest passage. Prints the medians of 5 repetitions.
+# the growth is linear), the lexicon and dictionary lookups of every word of
+# its longest passage, building passage views of about a quarter, half and all
+# of the longest passage's words (per word, to show linear growth) and of the
+# longest passage over a quarter, half and all of the lexemes, and the sentence
+# context of each single word of the longest passage. Prints the medians of 5
+# repetitions.
 #
 # Usage: scripts/bench-gloss.sh [BUILD_DIR]     (default: build/bench)
 # The raw results stay in BUILD_DIR/gloss_bench.json.
@@ -57,10 +61,24 @@ medians | awk '
             scale = (unit == "ms") ? 1e6 : (unit == "us") ? 1e3 : (unit == "s") ? 1e9 : 1
             per = cpu * scale / n
             if (first == 0) { first = per }
-            printf "%-22s %10.3f / %10.3f %s   %7.1f ns per lexeme (x%.2f of the smallest)\n",
+            printf "%-26s %10.3f / %10.3f %s   %7.1f ns per lexeme (x%.2f of the smallest)\n",
                 name, real, cpu, unit, per, per / first
+        } else if (name ~ /^view_build\//) {
+            # cpu per word of the passage; flat across lengths means linear
+            per = (items > 0 ? 1e9 / items : 0)
+            if (firstView == 0) { firstView = per }
+            printf "%-26s %10.3f / %10.3f %s   %7.1f ns per word (x%.2f of the shortest)\n",
+                name, real, cpu, unit, per, per / firstView
+        } else if (name ~ /^view_build_lexicon\//) {
+            # the same passage each time: compare whole builds
+            if (firstLexicon == 0) { firstLexicon = cpu }
+            printf "%-26s %10.3f / %10.3f %s   %7.1f ns per word (x%.2f of the smallest lexicon)\n",
+                name, real, cpu, unit, (items > 0 ? 1e9 / items : 0), cpu / firstLexicon
+        } else if (name == "context_of") {
+            printf "%-26s %10.3f / %10.3f %s   %7.1f ns per call\n",
+                name, real, cpu, unit, (items > 0 ? 1e9 / items : 0)
         } else {
-            printf "%-22s %10.3f / %10.3f %s   %7.1f ns per word\n",
+            printf "%-26s %10.3f / %10.3f %s   %7.1f ns per word\n",
                 name, real, cpu, unit, (items > 0 ? 1e9 / items : 0)
         }
         ++count
