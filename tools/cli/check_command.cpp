@@ -1,4 +1,6 @@
-// `check BUNDLE [--lint]`: reads the bundle and prints what it holds.
+// `check BUNDLE [--lint] [--strict]`: reads the bundle and prints what it
+// holds; with --lint, first what in it can never show, and with --strict
+// exits 1 when there is any such problem.
 
 #include "command.h"
 #include "lint.h"
@@ -6,15 +8,24 @@
 #include "core/content/bundle_reader.h"
 #include "core/content/text_listing.h"
 
+#include <QString>
+#include <vector>
+
 namespace tirvanel::cli {
 namespace {
 
-constexpr OptionSpec options[] = {{"--lint"}};
+constexpr OptionSpec options[] = {{"--lint"}, {"--strict"}};
 
 int run(const Invocation& invocation, Output& out) {
+    const bool strict = invocation.has(u"--strict"_qs);
+    if (strict && !invocation.has(u"--lint"_qs)) {
+        throw UsageError("tirvanel-cli check: --strict needs --lint");
+    }
     const ContentBundle bundle = readBundleFile(invocation.arguments[0]);
+    std::vector<QString> warnings;
     if (invocation.has(u"--lint"_qs)) {
-        for (const QString& warning : lintBundle(bundle)) {
+        warnings = lintBundle(bundle);
+        for (const QString& warning : warnings) {
             out.line(u"warning: "_qs + warning);
         }
     }
@@ -31,15 +42,17 @@ int run(const Invocation& invocation, Output& out) {
             .arg(bundle.dictionary.lemmas.size())
             .arg(bundle.dictionary.forms.size())
             .arg(bundle.reading.words.size()));
-    return 0;
+    return strict && !warnings.empty() ? 1 : 0;
 }
 
 }  // namespace
 
 extern const Command checkCommand = {
     .name = "check",
-    .arguments = "BUNDLE [--lint]",
-    .summary = "read the bundle strictly and count what it holds",
+    .arguments = "BUNDLE [--lint] [--strict]",
+    .summary =
+        "read the bundle strictly and count what it holds; --lint first warns of "
+        "content that can never show, --strict then exits 1 on any warning",
     .positionalCount = 1,
     .options = options,
     .run = run,

@@ -75,7 +75,7 @@ Invocation parseInvocation(const Command& command, const QStringList& arguments)
     if (invocation.arguments.size() < command.positionalCount) {
         usageError(command, u"missing argument"_qs);
     }
-    if (invocation.arguments.size() > command.positionalCount) {
+    if (!command.lastRepeats && invocation.arguments.size() > command.positionalCount) {
         usageError(command,
                    u"unexpected argument %1"_qs.arg(invocation.arguments[command.positionalCount]));
     }

@@ -50,7 +50,8 @@ struct Command {
     std::string_view name;
     std::string_view arguments;  // for the usage text: "BUNDLE [--lint]"
     std::string_view summary;
-    int positionalCount;  // exactly this many positional arguments
+    int positionalCount;       // this many positional arguments; at least this many if lastRepeats
+    bool lastRepeats = false;  // "POSITION [POSITION...]"
     std::span<const OptionSpec> options;
     // Returns the exit code; throws UsageError, ContentError.
     int (*run)(const Invocation& invocation, Output& out);

@@ -5,12 +5,12 @@ namespace tirvanel::cli {
 extern const Command checkCommand;
 extern const Command textsCommand;
 extern const Command lookupCommand;
+extern const Command passageCommand;
+extern const Command contextCommand;
 
 std::span<const Command* const> commands() {
     static constexpr const Command* all[] = {
-        &checkCommand,
-        &textsCommand,
-        &lookupCommand,
+        &checkCommand, &textsCommand, &lookupCommand, &passageCommand, &contextCommand,
     };
     return all;
 }

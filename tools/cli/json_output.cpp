@@ -18,4 +18,8 @@ boost::json::value toJson(const Localized& text) {
     return boost::json::object{{"he", toJson(text.he)}, {"en", toJson(text.en)}};
 }
 
+boost::json::value toJson(const std::optional<Localized>& text) {
+    return text ? toJson(*text) : boost::json::value(nullptr);
+}
+
 }  // namespace tirvanel::cli

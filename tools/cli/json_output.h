@@ -14,5 +14,6 @@ namespace tirvanel::cli {
 boost::json::value toJson(const QString& text);
 boost::json::value toJson(const std::optional<QString>& text);
 boost::json::value toJson(const Localized& text);
+boost::json::value toJson(const std::optional<Localized>& text);
 
 }  // namespace tirvanel::cli

@@ -7,9 +7,12 @@
 
 namespace tirvanel::cli {
 
-// Problems of a bundle that reads but will not work well (`check --lint`),
-// one message per problem, printed as "warning: <message>" lines. No check is
-// written yet: this is where they go.
+// Problems of a bundle that reads but can never show as meant (`check
+// --lint`), one message per problem in bundle order, each naming its place,
+// printed as "warning: <message>" lines: marks, overrides, sentences and
+// phrases at positions their paragraph lacks; passages whose from/to names no
+// paragraph, whose view cannot be built, or whose words have no gloss;
+// duplicate passage ids; questions for a passage their text does not have.
 std::vector<QString> lintBundle(const ContentBundle& bundle);
 
 }  // namespace tirvanel::cli

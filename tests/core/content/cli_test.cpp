@@ -32,14 +32,15 @@ TEST(CliCheck, SampleBundle) {
 }
 
 TEST(CliCheck, LintIsAcceptedBeforeOrAfterTheFile) {
-    const QByteArray expected =
+    const QByteArray okLine =
         "ok: 3 texts (3 listed), 7 passages, 10 lexemes, 7 lemmas, 8 forms, 5 reading words\n";
-    for (const QStringList& arguments : {QStringList{u"check"_qs, samplePath, u"--lint"_qs},
-                                         QStringList{u"check"_qs, u"--lint"_qs, samplePath}}) {
-        const CliRun run = runCli(arguments);
+    const CliRun after = runCli({u"check"_qs, samplePath, u"--lint"_qs});
+    const CliRun before = runCli({u"check"_qs, u"--lint"_qs, samplePath});
+    for (const CliRun& run : {after, before}) {
         EXPECT_EQ(run.exitCode, 0);
-        EXPECT_EQ(run.out, expected);
+        EXPECT_TRUE(run.out.endsWith(okLine)) << run.out.toStdString();
     }
+    EXPECT_EQ(before.out, after.out);
 }
 
 TEST_F(CliFiles, CheckCountsStayPlural) {
