@@ -2,6 +2,7 @@
 
 #include "app/prefs/ini_preference_store.h"
 #include "app/sound/sound_player.h"
+#include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
 #include "core/content/content_error.h"
 
@@ -47,6 +48,7 @@ QString defaultProfileDir() {
 
 std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOptions& options) {
     initializeTimeZones();
+    initializeZmanim();
 
     AppContext::Fixed fixed;
     QString error;

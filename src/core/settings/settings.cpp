@@ -24,6 +24,10 @@ ThemeMode themeModeFromName(const QString& name) {
     return ThemeMode::system;
 }
 
+const City& Settings::city() const {
+    return cityOrBrooklyn(cityId);
+}
+
 Settings settingsFrom(const StoredSettings& stored) {
     Settings settings;
     if (stored.lang) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/calendar/city.h"
 #include "core/strings/app_lang.h"
 
 #include <QString>
@@ -23,6 +24,10 @@ struct Settings {
     bool reminder = false;
     int reminderMinutes = 20 * 60;
     ThemeMode theme = ThemeMode::system;
+
+    // The chosen city; Brooklyn when the table no longer has `cityId`, which
+    // is kept as stored.
+    const City& city() const;
 
     bool operator==(const Settings&) const = default;
 };
