@@ -32,6 +32,13 @@ class S {
     Q_PROPERTY(QString points READ points CONSTANT)
     Q_PROPERTY(QStringList praise READ praise CONSTANT)
 
+    // The daily reminder.
+    Q_PROPERTY(QString reminderBody READ reminderBody CONSTANT)
+
+    // The rank ladder.
+    Q_PROPERTY(QString ladderTitle READ ladderTitle CONSTANT)
+    Q_PROPERTY(QString rankTop READ rankTop CONSTANT)
+
 public:
     // Hebrew, the default interface language.
     S() = default;
@@ -62,6 +69,18 @@ public:
     Q_INVOKABLE QString version(const QString& v) const;
     Q_INVOKABLE QString calendarStreak(int n) const;
     Q_INVOKABLE QString markedFirst(int n) const;
+
+    // The daily reminder.
+    QString reminderBody() const;
+    // The notification when a text is new to the learner, named by its short name.
+    Q_INVOKABLE QString reminderNewSicha(const QString& shortName) const;
+
+    // The rank ladder. A rank is passed by its id and shown by its name.
+    QString ladderTitle() const;
+    QString rankTop() const;  // at the top of the ladder
+    Q_INVOKABLE QString ladderNote(int points) const;
+    Q_INVOKABLE QString rankToNext(int points, const QString& rankId) const;
+    Q_INVOKABLE QString rankGained(const QString& rankId) const;
 
     bool operator==(const S&) const = default;
 
