@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/json/serialize.hpp>
 #include <boost/json/value.hpp>
+#include <optional>
 
 namespace tirvanel::cli {
 
@@ -64,12 +65,20 @@ Invocation parseInvocation(const Command& command, const QStringList& arguments)
                 usageError(command, u"option %1 takes no value"_qs.arg(name));
             }
             invocation.options.insert(name, QString());
-        } else if (equals >= 0) {
-            invocation.options.insert(name, argument.mid(equals + 1));
+            continue;
+        }
+        std::optional<QString> value;
+        if (equals >= 0) {
+            value = argument.mid(equals + 1);
         } else if (i + 1 < arguments.size()) {
-            invocation.options.insert(name, arguments[++i]);
-        } else {
+            value = arguments[++i];
+        }
+        if (!value) {
             usageError(command, u"option %1 needs a value"_qs.arg(name));
+        }
+        invocation.options.insert(name, *value);
+        if (option->repeats) {
+            invocation.repeated[name].append(*value);
         }
     }
     if (invocation.arguments.size() < command.positionalCount) {

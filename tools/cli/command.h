@@ -21,14 +21,18 @@ public:
 struct OptionSpec {
     std::string_view name;  // "--lint"
     bool takesValue = false;
+    bool repeats = false;  // "--asked KEY --asked KEY": every value kept, in order
 };
 
 // What a command may be given, and the command line it was given.
 struct Invocation {
-    QStringList arguments;           // positional, in order
-    QMap<QString, QString> options;  // by name; a flag maps to ""
+    QStringList arguments;                // positional, in order
+    QMap<QString, QString> options;       // by name; a flag maps to ""
+    QMap<QString, QStringList> repeated;  // every value of a repeating option
     bool has(const QString& option) const { return options.contains(option); }
     std::optional<QString> option(const QString& name) const;
+    // Every value given to a repeating option, in order; empty when not given.
+    QStringList values(const QString& name) const { return repeated.value(name); }
 };
 
 // Everything a command prints on stdout. The text is written only when the

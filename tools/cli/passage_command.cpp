@@ -1,5 +1,6 @@
 // `passage BUNDLE PASSAGE_ID`: the view of one passage (paragraphs, chunks,
-// the gloss of every glossed word, its question) as one JSON document.
+// the gloss of every glossed word, the words the game may ask, its question)
+// as one JSON document.
 
 #include "command.h"
 #include "json_output.h"
@@ -9,6 +10,7 @@
 #include "core/content/content_bundle.h"
 #include "core/content/content_error.h"
 #include "core/content/text_doc.h"
+#include "core/game/question_builder.h"
 #include "core/gloss/gloss.h"
 #include "core/gloss/passage_view.h"
 #include "core/text/segmentation.h"
@@ -113,6 +115,18 @@ boost::json::value questionJson(const ComprehensionQuestion* question) {
     };
 }
 
+// The words the game may ask, in reading order, each by its first position.
+boost::json::value askableJson(const PassageView& view) {
+    boost::json::array items;
+    for (const AskableWord& item : askable(view)) {
+        items.push_back(boost::json::object{
+            {"at", toJson(item.position.key())},
+            {"key", toJson(item.key)},
+        });
+    }
+    return items;
+}
+
 int run(const Invocation& invocation, Output& out) {
     const ContentBundle bundle = readBundleFile(invocation.arguments[0]);
     const PassageView view = viewOfPassage(bundle, invocation.arguments[1]);
@@ -146,7 +160,7 @@ int run(const Invocation& invocation, Output& out) {
         {"wordCount", view.wordCount()},
         {"paragraphs", std::move(paragraphs)},
         {"glosses", std::move(glosses)},
-        {"askable", boost::json::array()},
+        {"askable", askableJson(view)},
         {"question", questionJson(view.question())},
     });
     return 0;

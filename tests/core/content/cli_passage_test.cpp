@@ -106,7 +106,8 @@ TEST_F(CliPassage, WholeDocumentOfOnePassage) {
         R"("lexemeId":null,"positions":null,"key":"גיין|הולך"},)"
         R"({"at":"intro:1:3",)" +
         phrase + R"(,{"at":"intro:1:4",)" + phrase +
-        R"(],"askable":[],"question":{"question":{"he":null,"en":"Which?"},)"
+        R"(],"askable":[{"at":"intro:1:0","key":"די|the"},{"at":"intro:1:1","key":"וועלט|עולם"},)"
+        R"({"at":"intro:1:2","key":"גיין|הולך"}],"question":{"question":{"he":null,"en":"Which?"},)"
         R"("options":[{"he":null,"en":"this"},{"he":"זה","en":null}],"answerIndex":1,)"
         R"("draft":false}})"
         "\n";

@@ -1,0 +1,94 @@
+#include "calendar_arguments.h"
+
+#include "core/calendar/zmanim.h"
+
+#include <QRegularExpression>
+
+namespace tirvanel::cli {
+namespace {
+
+[[noreturn]] void fail(std::string_view command, const QString& problem) {
+    throw UsageError(
+        u"tirvanel-cli %1: %2"_qs.arg(QString::fromUtf8(command), problem).toStdString());
+}
+
+QString required(const Invocation& invocation, const QString& name, std::string_view command) {
+    const std::optional<QString> value = invocation.option(name);
+    if (!value) {
+        fail(command, u"missing option %1"_qs.arg(name));
+    }
+    return *value;
+}
+
+// Exactly four, two and two ASCII digits: QDate's own parser is more lenient.
+std::optional<QDate> parseDay(const QString& text) {
+    static const QRegularExpression form(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}$"_qs);
+    if (!form.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const QDate day = QDate::fromString(text, Qt::ISODate);
+    return day.isValid() ? std::optional<QDate>(day) : std::nullopt;
+}
+
+}  // namespace
+
+const City& cityOption(const Invocation& invocation, std::string_view command) {
+    const QString id = required(invocation, u"--city"_qs, command);
+    const City* city = findCity(id);
+    if (city == nullptr) {
+        fail(command, u"unknown city \"%1\""_qs.arg(id));
+    }
+    return *city;
+}
+
+QDate dateOption(const Invocation& invocation, const QString& name, std::string_view command) {
+    const QString text = required(invocation, name, command);
+    const std::optional<QDate> day = parseDay(text);
+    if (!day) {
+        fail(command, u"%1 needs a date YYYY-MM-DD, not \"%2\""_qs.arg(name, text));
+    }
+    return *day;
+}
+
+QDateTime instantOption(const Invocation& invocation, const QString& name, const City& city,
+                        std::string_view command) {
+    const QString text = required(invocation, name, command);
+    const qsizetype t = text.indexOf(u'T');
+    const std::optional<QDate> day = t == 10 ? parseDay(text.left(10)) : std::nullopt;
+    static const QRegularExpression clock(u"^[0-9]{2}:[0-9]{2}:[0-9]{2}$"_qs);
+    const QString timeText = text.mid(11);
+    // Not Qt::ISODate, which takes 24:00:00 as the end of the day.
+    const QTime time =
+        clock.match(timeText).hasMatch() ? QTime::fromString(timeText, u"HH:mm:ss") : QTime();
+    if (!day || !time.isValid()) {
+        fail(command, u"%1 needs a time YYYY-MM-DDTHH:MM:SS, not \"%2\""_qs.arg(name, text));
+    }
+    const QDateTime instant(*day, time, zoneOf(city));
+    if (!instant.isValid() || instant.date() != *day || instant.time() != time) {
+        fail(command, u"%1: %2 does not exist in %3"_qs.arg(name, text, city.timeZone));
+    }
+    return instant;
+}
+
+LearningDays daysOption(const Invocation& invocation, const QString& name,
+                        std::string_view command) {
+    LearningDays days;
+    const std::optional<QString> list = invocation.option(name);
+    if (!list || list->isEmpty()) {
+        return days;
+    }
+    for (const QString& text : list->split(u',')) {
+        const std::optional<QDate> day = parseDay(text);
+        if (!day) {
+            fail(command, u"%1 needs dates YYYY-MM-DD, not \"%2\""_qs.arg(name, text));
+        }
+        days.insert(*day);
+    }
+    return days;
+}
+
+QString dayText(QDate day) {
+    return day.toString(Qt::ISODate);
+}
+
+}  // namespace tirvanel::cli

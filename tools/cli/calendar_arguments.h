@@ -1,0 +1,34 @@
+#pragma once
+
+// The options that the calendar commands share: a city id, civil dates and a
+// wall-clock time in the city's zone. Anything malformed is a usage error.
+
+#include "command.h"
+
+#include "core/calendar/city.h"
+#include "core/calendar/learning_days.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace tirvanel::cli {
+
+// The city named by --city; an unknown id is a mistake here, not Brooklyn.
+const City& cityOption(const Invocation& invocation, std::string_view command);
+
+// A required "YYYY-MM-DD" option.
+QDate dateOption(const Invocation& invocation, const QString& name, std::string_view command);
+
+// A required "YYYY-MM-DDTHH:MM:SS" option, read as the wall-clock time in the
+// city's zone; a time that the zone skips (a clock change) is refused.
+QDateTime instantOption(const Invocation& invocation, const QString& name, const City& city,
+                        std::string_view command);
+
+// An optional comma-separated list of "YYYY-MM-DD" days; empty when absent.
+LearningDays daysOption(const Invocation& invocation, const QString& name,
+                        std::string_view command);
+
+// "YYYY-MM-DD" of a day.
+QString dayText(QDate day);
+
+}  // namespace tirvanel::cli
