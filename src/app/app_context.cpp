@@ -1,12 +1,25 @@
 #include "app/app_context.h"
 
 #include "app/prefs/preference_store.h"
+#include "app/reminders/reminder_plan_provider.h"
+#include "app/reminders/reminder_sync.h"
 #include "app/router/router.h"
 #include "app/sound/sound_player.h"
+#include "app/state/activity_notifier.h"
+#include "app/state/calendar_node.h"
+#include "app/state/coverage_notifier.h"
+#include "app/state/home_text_doc.h"
+#include "app/state/home_text_notifier.h"
+#include "app/state/known_texts_notifier.h"
+#include "app/state/new_texts_provider.h"
 #include "app/state/passage_views.h"
+#include "app/state/progress_notifier.h"
+#include "app/state/reading_progress_notifier.h"
 #include "app/state/settings_notifier.h"
+#include "app/state/streak_node.h"
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
+#include "app/state/total_points.h"
 #include "app/theme/theme.h"
 
 #include <QGuiApplication>
@@ -33,17 +46,42 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
     : QObject(parent),
       fixed_(std::move(fixed)),
       settings_(new SettingsNotifier(fixed_.prefs.get(), this)),
+      readingProgress_(new ReadingProgressNotifier(fixed_.prefs.get(), this)),
+      progress_(new ProgressNotifier(fixed_.prefs.get(), this)),
+      coverage_(new CoverageNotifier(fixed_.prefs.get(), this)),
       strings_(new StringsProvider(settings_, this)),
       texts_(new TextsProvider(fixed_.bundle, this)),
+      knownTexts_(new KnownTextsNotifier(fixed_.prefs.get(), texts_, this)),
+      newTexts_(new NewTextsProvider(texts_, knownTexts_, this)),
+      unannouncedTexts_(new UnannouncedTextsProvider(knownTexts_, newTexts_, this)),
+      homeText_(new HomeTextNotifier(fixed_.prefs.get(), this)),
+      totalPoints_(new TotalPoints(progress_, readingProgress_, this)),
+      homeTextDoc_(new HomeTextDoc(
+          texts_, homeText_, [this](const QString& id) { return progress_->starsOf(id); }, this)),
       theme_(new Theme(this)),
       router_(new Router(this)),
       now_(new NowNotifier(&fixed_.clock, this)),
+      calendar_(new CalendarNode(settings_, this)),
+      activity_(new ActivityNotifier(fixed_.prefs.get(), calendar_, this)),
+      streak_(new StreakNode(calendar_, activity_, now_, this)),
+      reminderPlan_(new ReminderPlan(
+          settings_, &fixed_.clock, [this] { return calendar_->calendar(); },
+          [this] { return activity_->days(); }, this)),
+      reminderSync_(new ReminderSync(
+          fixed_.reminders.get(), strings_, reminderPlan_, [this] { return newTexts_->texts(); },
+          this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     connect(settings_, &SettingsNotifier::themeChanged, theme_,
             [this] { theme_->setMode(settings_->settings().theme); });
     connect(settings_, &SettingsNotifier::langChanged, this, &AppContext::applyLanguage);
     applyLanguage();
+    // The reminder plan follows the calendar and the learnt days; the shell
+    // hears of new texts through the sync.
+    connect(calendar_, &CalendarNode::calendarChanged, reminderPlan_, &ReminderPlan::inputsChanged);
+    connect(activity_, &ActivityNotifier::changed, reminderPlan_, &ReminderPlan::inputsChanged);
+    connect(newTexts_, &NewTextsProvider::changed, reminderSync_, &ReminderSync::newTextsChanged);
+    connect(progress_, &ProgressNotifier::changed, homeTextDoc_, &HomeTextDoc::progressChanged);
     // Whatever is still pending reaches the disk before the process ends.
     if (QCoreApplication::instance() != nullptr) {
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
@@ -60,6 +98,17 @@ void AppContext::attachTo(QQmlEngine* engine) {
     // The nodes belong to the context, never to the engine's garbage collector.
     for (QObject* node :
          std::initializer_list<QObject*>{settings_, strings_, texts_, theme_, router_, now_}) {
+        QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
+    }
+    for (QObject* node : std::initializer_list<QObject*>{calendar_, activity_, streak_}) {
+        QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
+    }
+    QJSEngine::setObjectOwnership(readingProgress_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(progress_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(coverage_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(totalPoints_, QJSEngine::CppOwnership);
+    for (QObject* node : std::initializer_list<QObject*>{knownTexts_, newTexts_, unannouncedTexts_,
+                                                         homeText_, homeTextDoc_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/prefs/preference_store.h"
+#include "app/reminders/reminder_scheduler.h"
 #include "app/sound/sound_player.h"
 #include "app/state/clock.h"
 #include "core/content/content_bundle.h"
@@ -14,13 +15,27 @@ class QQmlEngine;
 
 namespace tirvanel {
 
+class ActivityNotifier;
+class CalendarNode;
+class CoverageNotifier;
+class HomeTextDoc;
+class HomeTextNotifier;
+class KnownTextsNotifier;
+class NewTextsProvider;
 class NowNotifier;
 class PassageViews;
+class ProgressNotifier;
+class ReadingProgressNotifier;
+class ReminderPlan;
+class ReminderSync;
 class Router;
 class SettingsNotifier;
+class StreakNode;
 class StringsProvider;
 class TextsProvider;
+class UnannouncedTextsProvider;
 class Theme;
+class TotalPoints;
 
 // Makes a fresh generator for each game or effect that needs chance.
 using RandomFactory = std::function<Random()>;
@@ -38,6 +53,7 @@ public:
         std::unique_ptr<SoundPlayer> soundPlayer;
         Clock clock;
         RandomFactory newRandom = systemRandomFactory();
+        std::unique_ptr<ReminderScheduler> reminders = std::make_unique<NoReminders>();
     };
 
     explicit AppContext(Fixed fixed, QObject* parent = nullptr);
@@ -52,13 +68,28 @@ public:
     SoundPlayer* soundPlayer() const { return fixed_.soundPlayer.get(); }
     const Clock& clock() const { return fixed_.clock; }
     Random newRandom() const { return fixed_.newRandom(); }
+    ReminderScheduler* reminders() const { return fixed_.reminders.get(); }
 
     SettingsNotifier* settings() const { return settings_; }
+    ReadingProgressNotifier* readingProgress() const { return readingProgress_; }
+    ProgressNotifier* progress() const { return progress_; }
+    CoverageNotifier* coverage() const { return coverage_; }
     StringsProvider* strings() const { return strings_; }
     TextsProvider* texts() const { return texts_; }
+    KnownTextsNotifier* knownTexts() const { return knownTexts_; }
+    NewTextsProvider* newTexts() const { return newTexts_; }
+    UnannouncedTextsProvider* unannouncedTexts() const { return unannouncedTexts_; }
+    HomeTextNotifier* homeText() const { return homeText_; }
+    HomeTextDoc* homeTextDoc() const { return homeTextDoc_; }
+    TotalPoints* totalPoints() const { return totalPoints_; }
     Theme* theme() const { return theme_; }
     Router* router() const { return router_; }
     NowNotifier* now() const { return now_; }
+    CalendarNode* calendar() const { return calendar_; }
+    ActivityNotifier* activity() const { return activity_; }
+    StreakNode* streak() const { return streak_; }
+    ReminderPlan* reminderPlan() const { return reminderPlan_; }
+    ReminderSync* reminderSync() const { return reminderSync_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -67,11 +98,25 @@ private:
 
     Fixed fixed_;
     SettingsNotifier* settings_;
+    ReadingProgressNotifier* readingProgress_;
+    ProgressNotifier* progress_;
+    CoverageNotifier* coverage_;
     StringsProvider* strings_;
     TextsProvider* texts_;
+    KnownTextsNotifier* knownTexts_;
+    NewTextsProvider* newTexts_;
+    UnannouncedTextsProvider* unannouncedTexts_;
+    HomeTextNotifier* homeText_;
+    TotalPoints* totalPoints_;
+    HomeTextDoc* homeTextDoc_;
     Theme* theme_;
     Router* router_;
     NowNotifier* now_;
+    CalendarNode* calendar_;
+    ActivityNotifier* activity_;
+    StreakNode* streak_;
+    ReminderPlan* reminderPlan_;
+    ReminderSync* reminderSync_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

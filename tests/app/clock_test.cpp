@@ -4,26 +4,47 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <string>
 
 namespace tirvanel {
 namespace {
 
-TEST(NowNotifier, MovesOnlyWhenTheMinuteChanges) {
-    QDateTime wall(QDate(2026, 3, 27), QTime(17, 59, 10));
+struct TickCase {
+    const char* name;
+    QTime held;
+    QTime next;
+    bool changes;
+};
+
+class NowTick : public ::testing::TestWithParam<TickCase> {};
+
+// Less than 30 whole seconds and the same minute of the hour: no change;
+// anything else is taken at once.
+TEST_P(NowTick, TakesTheNewInstantOnlyPastTheRule) {
+    const TickCase& c = GetParam();
+    QDateTime wall(QDate(2026, 3, 27), c.held);
     const Clock clock([&wall] { return wall; });
     NowNotifier now(&clock);
     QSignalSpy changed(&now, &NowNotifier::nowChanged);
 
-    wall = wall.addSecs(40);  // 17:59:50, same minute
+    wall = QDateTime(QDate(2026, 3, 27), c.next);
     now.tick();
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(now.now().time(), QTime(17, 59, 10));
-
-    wall = wall.addSecs(15);  // 18:00:05
-    now.tick();
-    EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(now.now(), wall);
+    EXPECT_EQ(changed.count(), c.changes ? 1 : 0);
+    EXPECT_EQ(now.now().time(), c.changes ? c.next : c.held);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NowTick,
+    ::testing::Values(
+        TickCase{"sameMinuteShortStep", QTime(17, 59, 10), QTime(17, 59, 25), false},
+        TickCase{"justUnderThirtySeconds", QTime(17, 59, 10), QTime(17, 59, 39, 900), false},
+        TickCase{"thirtySecondsSameMinute", QTime(17, 59, 10), QTime(17, 59, 40), true},
+        TickCase{"fortySecondsSameMinute", QTime(17, 59, 10), QTime(17, 59, 50), true},
+        TickCase{"nextMinute", QTime(17, 59, 50), QTime(18, 0, 5), true},
+        TickCase{"backwardsSameMinute", QTime(17, 59, 40), QTime(17, 59, 20), false},
+        TickCase{"backwardsFortySeconds", QTime(17, 59, 50), QTime(17, 59, 10), true},
+        TickCase{"anHourLaterSameMinute", QTime(16, 59, 10), QTime(17, 59, 10), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Clock, StartingAtAGivenTimeRunsOn) {
     const QDateTime start(QDate(2025, 6, 13), QTime(12, 0));

@@ -1,5 +1,6 @@
 #include "app/state/clock.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace tirvanel {
@@ -18,8 +19,10 @@ NowNotifier::NowNotifier(const Clock* clock, QObject* parent)
 
 void NowNotifier::tick() {
     const QDateTime next = clock_->now();
-    const auto minuteOf = [](const QDateTime& t) { return t.toSecsSinceEpoch() / 60; };
-    if (minuteOf(next) == minuteOf(now_)) {
+    // Whole seconds, truncated toward zero. A jump of 30 s or more (wake from
+    // sleep, a clock change) is taken at once even within the same minute.
+    const qint64 seconds = now_.msecsTo(next) / 1000;
+    if (std::abs(seconds) < 30 && next.time().minute() == now_.time().minute()) {
         return;
     }
     now_ = next;

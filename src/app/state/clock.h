@@ -27,8 +27,8 @@ private:
 };
 
 // The current instant as the application sees it, advanced by the shell's
-// tick. A tick within the same minute changes nothing, so nodes that watch
-// "now" recompute at most once a minute.
+// tick. A tick less than 30 seconds away within the same minute changes
+// nothing, so nodes that watch "now" recompute about once a minute.
 class NowNotifier : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -4,7 +4,8 @@ import Tirvanel.App
 import Tirvanel.Kit
 
 // The application's root view: language and direction, theme, the page stack
-// of the current route inside the wide frame, and the shell's clock.
+// of the current route inside the wide frame, and the shell's clock and
+// reminder hooks.
 ApplicationWindow {
     id: window
 
@@ -27,6 +28,7 @@ ApplicationWindow {
     Material.foreground: Theme.ink
 
     ShellClock {}
+    ShellReminders {}
 
     WideFrame {
         anchors.fill: parent
