@@ -31,8 +31,8 @@ struct Learner {
     std::set<QString> seen;
 };
 
-void round(benchmark::State& state, const std::vector<tirvanel::DecodeWord>* words,
-           const Learner* learner) {
+void buildRoundOver(benchmark::State& state, const std::vector<tirvanel::DecodeWord>* words,
+                    const Learner* learner) {
     tirvanel::Random random(42);
     for (auto _ : state) {
         benchmark::DoNotOptimize(
@@ -104,10 +104,10 @@ int main(int argc, char** argv) {
         stageWords.push_back(tirvanel::stage(content, number));
     }
     for (std::size_t i = 0; i < stageWords.size(); ++i) {
-        benchmark::RegisterBenchmark(("build_round/stage_" + std::to_string(i + 1)).c_str(), round,
-                                     &stageWords[i], &fresh);
+        benchmark::RegisterBenchmark(("build_round/stage_" + std::to_string(i + 1)).c_str(),
+                                     buildRoundOver, &stageWords[i], &fresh);
     }
-    benchmark::RegisterBenchmark("build_round/all_words_practised", round, &content.words,
+    benchmark::RegisterBenchmark("build_round/all_words_practised", buildRoundOver, &content.words,
                                  &practised);
     if (!textId.isEmpty()) {
         benchmark::RegisterBenchmark("review_round", review, &content, &textId, &practised);
