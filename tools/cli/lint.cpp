@@ -5,6 +5,7 @@
 
 #include "core/content/content_error.h"
 #include "core/content/text_doc.h"
+#include "core/game/question_builder.h"
 #include "core/gloss/lexicon.h"
 #include "core/gloss/passage_view.h"
 #include "core/text/paragraph_keys.h"
@@ -131,6 +132,9 @@ public:
                          .arg(sentence.at)
                          .arg(*count));
             }
+            if (isBlank(sentence.gloss)) {
+                warn(path + u": no translation in either language"_qs);
+            }
         }
     }
 
@@ -146,10 +150,23 @@ public:
                          .arg(i)
                          .arg(passage, text_.id));
             }
+            const ComprehensionQuestion& question = text_.questions[i];
+            const auto options = static_cast<int>(question.options.size());
+            if (question.answerIndex < 0 || question.answerIndex >= options) {
+                warn(u"%1.questions[%2]: answerIndex %3 names none of its %4 options"_qs.arg(path_)
+                         .arg(i)
+                         .arg(question.answerIndex)
+                         .arg(options));
+            }
         }
     }
 
 private:
+    static bool isBlank(const Localized& text) {
+        return text.he.value_or(QString()).trimmed().isEmpty() &&
+               text.en.value_or(QString()).trimmed().isEmpty();
+    }
+
     void warn(QString message) { warnings_.push_back(std::move(message)); }
 
     // A content error once, however many places meet it (a phrase that lies
@@ -206,6 +223,45 @@ private:
                     passage.id, word.position.key(), word.word));
             }
         }
+        if (askable(*built).empty()) {
+            warn(u"passage %1: no word can be asked in the game"_qs.arg(passage.id));
+        }
+        untranslated(*built);
+        if (built->question() == nullptr) {
+            warn(u"passage %1: no comprehension question"_qs.arg(passage.id));
+        }
+    }
+
+    // Runs of words that no sentence translates: the study screen offers
+    // their sentence's translation, and there is none.
+    void untranslated(const PassageView& view) {
+        std::optional<WordPosition> first;
+        std::optional<WordPosition> last;
+        const auto flush = [&] {
+            if (first) {
+                warn(u"passage %1: words %2 to %3 are in no translated sentence"_qs.arg(
+                    view.passage().id, first->key(), last->key()));
+            }
+            first.reset();
+        };
+        for (const PassageWord& word : view.allWords()) {
+            const bool covered = std::any_of(text_.sentences.begin(), text_.sentences.end(),
+                                             [&word](const Sentence& sentence) {
+                                                 return sentence.at == word.position.para &&
+                                                        sentence.from <= word.position.index &&
+                                                        word.position.index <= sentence.to;
+                                             });
+            if (covered || (first && first->para != word.position.para)) {
+                flush();
+            }
+            if (!covered) {
+                if (!first) {
+                    first = word.position;
+                }
+                last = word.position;
+            }
+        }
+        flush();
     }
 
     const ContentBundle& bundle_;
@@ -232,6 +288,7 @@ std::vector<QString> lintBundle(const ContentBundle& bundle) {
         lint.sentences();
         lint.questions();
     }
+    lintReading(bundle, warnings);
     return warnings;
 }
 

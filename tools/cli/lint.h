@@ -13,6 +13,14 @@ namespace tirvanel::cli {
 // phrases at positions their paragraph lacks; passages whose from/to names no
 // paragraph, whose view cannot be built, or whose words have no gloss;
 // duplicate passage ids; questions for a passage their text does not have.
+// Passages without a question, without a word the game can ask, or with words
+// that no sentence translates; sentences and questions that show nothing;
+// then the reading section (lintReading).
 std::vector<QString> lintBundle(const ContentBundle& bundle);
+
+// Practice words whose rules, wrong readings' focus or sources name nothing,
+// that offer no wrong reading, or whose sentence never shows them; appended
+// to `warnings`.
+void lintReading(const ContentBundle& bundle, std::vector<QString>& warnings);
 
 }  // namespace tirvanel::cli

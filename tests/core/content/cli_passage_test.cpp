@@ -28,7 +28,7 @@ using tirvanel::test::CliRun;
 using tirvanel::test::expectFailure;
 using tirvanel::test::runCli;
 
-const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json");
+const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/tests/data/sample_bundle.json");
 
 // Passage a/01 glosses each word a different way: a word-gloss override alone
 // (a draft), a lexeme steered to its second sense, a draft entry with a lemma
@@ -275,9 +275,10 @@ TEST_F(CliContextErrors, BadPositionsAreUsageErrors) {
 }
 
 // One problem of each kind that reads fine but can never show, in bundle
-// order: a text's passages (with what their views meet), then its phrases,
-// sense marks, word glosses, sentences and questions; the second text repeats
-// a passage id. The faulty phrase index is met by passage p/04 and again on
+// order: a text's passages (with what their views meet: unglossed and
+// untranslated words, no askable word, no question), then its phrases, sense
+// marks, word glosses, sentences and questions; the second text repeats a
+// passage id; last the practice words. The faulty phrase index is met by passage p/04 and again on
 // its own, and reported once.
 constexpr char lintBundleJson[] = R"({
   "lexicon": [{"lexemes": [{"id": "lx_alpha", "hasidic": "alpha", "gloss": {"en": "a"}}]}],
@@ -300,22 +301,31 @@ constexpr char lintBundleJson[] = R"({
                      {"at": "intro:3:-1", "gloss": {"en": "g"}}],
      "sentences": [{"at": "intro:1", "from": 1, "to": 3, "gloss": {"en": "s"}},
                    {"at": "intro:1", "from": 0, "to": 2, "gloss": {"en": "s"}},
-                   {"at": "intro:7", "from": 0, "to": 0, "gloss": {"en": "s"}}],
+                   {"at": "intro:7", "from": 0, "to": 0, "gloss": {"en": "s"}},
+                   {"at": "intro:2", "from": 0, "to": 0, "gloss": {"he": " "}}],
      "questions": [{"passage": "p/01", "question": {"en": "q"}, "options": [], "answerIndex": 0},
                    {"passage": "p/09", "question": {"en": "q"}, "options": [], "answerIndex": 0}]},
-    {"id": "tx_b", "sections": [{"id": "b", "label": "B", "paragraphs": ["alpha."]}],
-     "passages": [{"id": "p/01", "from": "b:1", "to": "b:1"}]}
-  ]
+    {"id": "tx_b", "sections": [{"id": "b", "label": "B", "paragraphs": ["alpha.", "zeta."]}],
+     "passages": [{"id": "p/01", "from": "b:1", "to": "b:1"},
+                  {"id": "p/05", "from": "b:2", "to": "b:2"}]}
+  ],
+  "reading": {"vowels": {"אַ": {}}, "words": [
+    {"id": "w1", "word": "מאן", "stage": 1, "vowels": ["אַ", "xx"], "pointed": "מאַן",
+     "translit": "man", "distractors": [{"pointed": "מאָן", "translit": "mon", "focus": "אָ"}],
+     "sources": ["tx_a", "tx_zz"], "sentence": "a מאַן, b."},
+    {"id": "w2", "word": "b", "stage": 1, "vowels": [], "pointed": "b", "translit": "b",
+     "distractors": [], "sentence": "a b, c."}]}
 })";
 
 constexpr char lintExpected[] =
     "warning: passage p/01: word intro:1:1 \"beta\" has no gloss\n"
     "warning: passage p/01: word intro:1:2 \"gamma\" has no gloss\n"
-    "warning: texts[0].passages[1] (p/02): from \"intro:5\" names no paragraph of text "
-    "\"tx_a\"\n"
+    "warning: texts[0].passages[1] (p/02): from \"intro:5\" names no paragraph of text \"tx_a\"\n"
     "warning: texts[0].passages[2] (p/03): to \"intro:2\" comes before from \"intro:3\"\n"
     "warning: texts[0].phrases[1].words[1]: expected an integer\n"
     "warning: texts[0].passages[4].id: passage id \"p/x\" does not end in digits\n"
+    "warning: passage p/x: words intro:3:0 to intro:3:0 are in no translated sentence\n"
+    "warning: passage p/x: no comprehension question\n"
     "warning: texts[0].phrases[0].words[1]: word 4 is not in paragraph \"intro:1\" (3 words)\n"
     "warning: texts[0].phrases[2]: \"intro:9\" names no paragraph of text \"tx_a\"\n"
     "warning: texts[0].senses[0]: no word at \"intro:1:9\" (paragraph \"intro:1\" has 3 words)\n"
@@ -324,13 +334,24 @@ constexpr char lintExpected[] =
     "warning: texts[0].wordGlosses[0]: no word at \"intro:3:1\" (paragraph \"intro:3\" has 1 "
     "words)\n"
     "warning: texts[0].wordGlosses[1]: \"intro:3:-1\" is not a word position key\n"
-    "warning: texts[0].sentences[0]: words 1..3 are not words of paragraph \"intro:1\" (3 "
-    "words)\n"
+    "warning: texts[0].sentences[0]: words 1..3 are not words of paragraph \"intro:1\" (3 words)\n"
     "warning: texts[0].sentences[2]: \"intro:7\" names no paragraph of text \"tx_a\"\n"
+    "warning: texts[0].sentences[3]: no translation in either language\n"
+    "warning: texts[0].questions[0]: answerIndex 0 names none of its 0 options\n"
     "warning: texts[0].questions[1]: question for unknown passage \"p/09\" of text \"tx_a\"\n"
-    "warning: texts[1].passages[0]: duplicate passage id \"p/01\" (first at "
-    "texts[0].passages[0])\n"
-    "ok: 2 texts (2 listed), 6 passages, 1 lexemes, 0 lemmas, 0 forms, 0 reading words\n";
+    "warning: texts[0].questions[1]: answerIndex 0 names none of its 0 options\n"
+    "warning: texts[1].passages[0]: duplicate passage id \"p/01\" (first at texts[0].passages[0])\n"
+    "warning: passage p/05: word b:2:0 \"zeta\" has no gloss\n"
+    "warning: passage p/05: no word can be asked in the game\n"
+    "warning: passage p/05: words b:2:0 to b:2:0 are in no translated sentence\n"
+    "warning: passage p/05: no comprehension question\n"
+    "warning: reading.words[0] (w1): no vowel rule \"xx\"\n"
+    "warning: reading.words[0] (w1).distractors[0]: focus \"אָ\" names no vowel rule\n"
+    "warning: reading.words[0] (w1): source \"tx_zz\" is not a text\n"
+    "warning: reading.words[0] (w1): \"מאן\" is not a word of its sentence, so nothing is "
+    "highlighted\n"
+    "warning: reading.words[1] (w2): no wrong reading to offer\n"
+    "ok: 2 texts (2 listed), 7 passages, 1 lexemes, 0 lemmas, 0 forms, 2 reading words\n";
 
 // Every word glossed, every mark in place: nothing to warn of.
 constexpr char cleanBundle[] = R"({
@@ -341,7 +362,12 @@ constexpr char cleanBundle[] = R"({
     "senses": [{"at": "s:1:1", "lexeme": "lx_alpha"}],
     "wordGlosses": [{"at": "s:1:0", "gloss": {"en": "g"}}],
     "sentences": [{"at": "s:1", "from": 0, "to": 1, "gloss": {"en": "s"}}],
-    "questions": [{"passage": "a/01", "question": {"en": "q"}, "options": [], "answerIndex": 0}]}]
+    "questions": [{"passage": "a/01", "question": {"en": "q"},
+                   "options": [{"en": "x"}, {"en": "y"}], "answerIndex": 1}]}],
+  "reading": {"vowels": {"אַ": {}}, "words": [
+    {"id": "w1", "word": "מאן", "stage": 4, "vowels": ["אַ"], "pointed": "מאַן", "translit": "man",
+     "distractors": [{"pointed": "מאָן", "translit": "mon", "focus": "אַ"}],
+     "sources": ["tx_a"], "sentence": "a מאן, b."}]}
 })";
 
 class CliLint : public tirvanel::test::TempFilesTest {};
@@ -364,7 +390,7 @@ TEST_F(CliLint, StrictExitsOneOnAnyWarningAndStillPrints) {
     } cases[] = {
         {warned, 1, lintExpected},
         {clean, 0,
-         "ok: 1 texts (1 listed), 1 passages, 1 lexemes, 0 lemmas, 0 forms, 0 reading words\n"},
+         "ok: 1 texts (1 listed), 1 passages, 1 lexemes, 0 lemmas, 0 forms, 1 reading words\n"},
     };
     for (const auto& strictCase : cases) {
         SCOPED_TRACE(strictCase.path.toStdString());

@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json");
+const QString samplePath = QStringLiteral(TIRVANEL_SOURCE_DIR "/tests/data/sample_bundle.json");
 
 using tirvanel::test::CliRun;
 using tirvanel::test::expectFailure;

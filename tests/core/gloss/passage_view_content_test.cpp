@@ -70,9 +70,9 @@ TEST(PassageViewContent, BuildingReportsTheFaultyPlace) {
     }
 }
 
-TEST(PassageViewContent, EveryPassageOfTheShippedBundleBuilds) {
+TEST(PassageViewContent, EveryPassageOfTheSampleBundleBuilds) {
     const ContentBundle bundle =
-        readBundleFile(QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json"));
+        readBundleFile(QStringLiteral(TIRVANEL_SOURCE_DIR "/tests/data/sample_bundle.json"));
     const Lexicon lexicon(bundle.lexemes);
     // The sample content glosses only some words of each passage (its lexicon
     // holds a few dozen spellings): glossed/all words per passage, pinned so
