@@ -404,8 +404,18 @@ TEST_F(CliLint, StrictExitsOneOnAnyWarningAndStillPrints) {
     expectFailure(run, 64);
 }
 
-// The shipped bundle's lint runs through: only warnings, then the ok line.
-TEST(CliLintSample, ShippedBundleLints) {
+// The content that ships passes the strict lint: not one warning.
+TEST(CliLintShipped, PassesStrictLint) {
+    const CliRun run =
+        runCli({u"check"_qs, QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json"),
+                u"--lint"_qs, u"--strict"_qs});
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_TRUE(run.out.startsWith("ok: 3 texts (3 listed)")) << run.out.toStdString();
+}
+
+// The sample's lint runs through: only warnings, then the ok line.
+TEST(CliLintSample, SampleBundleLints) {
     const CliRun run = runCli({u"check"_qs, samplePath, u"--lint"_qs});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();

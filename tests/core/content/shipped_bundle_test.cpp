@@ -1,15 +1,21 @@
-// The sample bundle that ships with the app reads, and holds together.
+// The content that ships with the app reads, and holds together: every word
+// of every passage is explained, translated and can lead to a question, and
+// the reading practice has its material.
 
 #include "content_test_support.h"
 
 #include "core/content/text_listing.h"
+#include "core/decoding/stages.h"
+#include "core/game/question_builder.h"
+#include "core/gloss/lexicon.h"
+#include "core/gloss/passage_view.h"
 
 #include <QSet>
 
 namespace tirvanel::test {
 namespace {
 
-class SampleBundle : public ::testing::Test {
+class ShippedBundle : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         bundle_ = new ContentBundle(
@@ -25,8 +31,8 @@ private:
     static inline ContentBundle* bundle_ = nullptr;
 };
 
-TEST_F(SampleBundle, ListsThePinnedTexts) {
-    EXPECT_EQ(bundle().version, u"sample-1"_qs);
+TEST_F(ShippedBundle, ListsThePinnedTexts) {
+    EXPECT_FALSE(bundle().version.isEmpty());
     std::vector<QString> ids;
     for (const TextDoc* text : listedTexts(bundle())) {
         ids.push_back(text->id);
@@ -41,13 +47,16 @@ TEST_F(SampleBundle, ListsThePinnedTexts) {
     EXPECT_FALSE(bundle().reading.words.empty());
 }
 
-TEST_F(SampleBundle, PassagesFollowTheIdentifierForms) {
+TEST_F(ShippedBundle, PassagesFollowTheIdentifierForms) {
     for (const TextDoc& text : bundle().texts) {
         SCOPED_TRACE(text.id.toStdString());
         EXPECT_TRUE(text.id.startsWith(u"tx_"_qs));
         EXPECT_EQ(text.kind, u"sicha"_qs);
         EXPECT_FALSE(text.work.isEmpty());
-        ASSERT_FALSE(text.passages.empty());
+        EXPECT_GE(text.sections.size(), 2u);
+        EXPECT_LE(text.sections.size(), 4u);
+        EXPECT_GE(text.passages.size(), 6u);
+        EXPECT_LE(text.passages.size(), 10u);
         QSet<QString> paragraphKeys;
         for (const TextSection& section : text.sections) {
             EXPECT_FALSE(section.id.contains(u':'));
@@ -67,6 +76,7 @@ TEST_F(SampleBundle, PassagesFollowTheIdentifierForms) {
             for (const ComprehensionQuestion& question : text.questions) {
                 if (question.passage == passage.id) {
                     ++questions;
+                    EXPECT_EQ(question.options.size(), 4u);
                     EXPECT_GE(question.answerIndex, 0);
                     EXPECT_LT(question.answerIndex, static_cast<int>(question.options.size()));
                 }
@@ -85,7 +95,7 @@ TEST_F(SampleBundle, PassagesFollowTheIdentifierForms) {
     }
 }
 
-TEST_F(SampleBundle, ReferencesResolve) {
+TEST_F(ShippedBundle, ReferencesResolve) {
     QSet<QString> lexemeIds;
     for (const Lexeme& lexeme : bundle().lexemes) {
         lexemeIds.insert(lexeme.id);
@@ -95,6 +105,15 @@ TEST_F(SampleBundle, ReferencesResolve) {
         textIds.insert(text.id);
         for (const SenseMark& mark : text.senses) {
             EXPECT_TRUE(lexemeIds.contains(mark.lexeme)) << mark.lexeme.toStdString();
+            if (mark.sense) {
+                const auto lexeme =
+                    std::find_if(bundle().lexemes.begin(), bundle().lexemes.end(),
+                                 [&mark](const Lexeme& l) { return l.id == mark.lexeme; });
+                ASSERT_NE(lexeme, bundle().lexemes.end());
+                EXPECT_TRUE(std::any_of(lexeme->senses.begin(), lexeme->senses.end(),
+                                        [&mark](const Sense& s) { return s.id == *mark.sense; }))
+                    << mark.at.toStdString();
+            }
         }
     }
     for (const auto& [textId, drafts] : bundle().drafts) {
@@ -112,6 +131,65 @@ TEST_F(SampleBundle, ReferencesResolve) {
         }
         for (const QString& source : word.sources) {
             EXPECT_TRUE(textIds.contains(source)) << source.toStdString();
+        }
+    }
+}
+
+// Every word resolves to a meaning in both languages and lies in a translated
+// sentence; every passage gives the game enough words to ask.
+TEST_F(ShippedBundle, EveryWordIsExplainedAndEveryPassageCanBePlayed) {
+    const Lexicon lexicon(bundle().lexemes);
+    for (const TextDoc& text : bundle().texts) {
+        for (const Passage& passage : text.passages) {
+            SCOPED_TRACE(passage.id.toStdString());
+            const PassageView view = PassageView::build(bundle(), text, passage, lexicon);
+            EXPECT_GE(view.wordCount(), 30);
+            EXPECT_LE(view.wordCount(), 130);
+            for (const PassageWord& word : view.allWords()) {
+                const Gloss* gloss = view.glossAt(word.position);
+                ASSERT_NE(gloss, nullptr) << word.position.key().toStdString();
+                EXPECT_TRUE(gloss->gloss.he && !gloss->gloss.he->isEmpty() && gloss->gloss.en &&
+                            !gloss->gloss.en->isEmpty())
+                    << word.position.key().toStdString();
+                EXPECT_TRUE(std::any_of(text.sentences.begin(), text.sentences.end(),
+                                        [&word](const Sentence& sentence) {
+                                            return sentence.at == word.position.para &&
+                                                   sentence.from <= word.position.index &&
+                                                   word.position.index <= sentence.to;
+                                        }))
+                    << word.position.key().toStdString();
+            }
+            EXPECT_GE(askable(view).size(), 6u);
+        }
+    }
+}
+
+TEST_F(ShippedBundle, ReadingPracticeHasEveryRuleAndFourStages) {
+    const DecodingContent& reading = bundle().reading;
+    for (const char16_t* key :
+         {u"אַ", u"אָ", u"ע", u"י", u"ו", u"וי", u"יי", u"א", u"וו", u"פ", u"ך", u"טש"}) {
+        EXPECT_TRUE(reading.vowels.contains(QString::fromUtf16(key)))
+            << QString::fromUtf16(key).toStdString();
+    }
+    int lkRules = 0;
+    for (const auto& [key, rule] : reading.vowels) {
+        lkRules += rule.lk ? 1 : 0;
+    }
+    EXPECT_GT(lkRules, 0);
+    EXPECT_EQ(stages(reading), (std::vector<int>{1, 2, 3, 4}));
+    for (int stage = 1; stage <= 4; ++stage) {
+        EXPECT_GE(tirvanel::stage(reading, stage).size(), 15u) << "stage " << stage;
+    }
+    for (const DecodeWord& word : reading.words) {
+        SCOPED_TRACE(word.id.toStdString());
+        EXPECT_EQ(word.distractors.size(), 3u);
+        EXPECT_TRUE(word.gloss.he && word.gloss.en);
+        if (word.word.contains(u"יי"_qs)) {
+            EXPECT_TRUE(word.eyAy.has_value());
+        }
+        if (word.stage == 4) {
+            EXPECT_TRUE(word.sentence.has_value());
+            EXPECT_FALSE(word.sources.empty());
         }
     }
 }
