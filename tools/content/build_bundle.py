@@ -308,6 +308,8 @@ def check_reading(reading, texts, problems):
         for source in word.get("sources", []):
             if source not in paragraphs:
                 problems.error(f'{where}: source "{source}" is not a text')
+            elif not any(word.get("word") in words(p) for p in paragraphs[source]):
+                problems.error(f'{where}: "{word.get("word")}" is not a word of its source {source}')
         sentence = word.get("sentence")
         if sentence is None:
             continue
