@@ -7,6 +7,8 @@
 #include "core/content/dictionary.h"
 #include "core/content/text_doc.h"
 
+#include "large_bundle.h"
+
 #include <benchmark/benchmark.h>
 #include <QByteArray>
 #include <QByteArrayView>
@@ -30,12 +32,6 @@ struct BundleFile {
     QString path;
     QByteArray text;
 };
-
-// The build passes the paths; the environment may point elsewhere.
-QString bundlePath(const char* variable, const char* builtIn) {
-    const char* fromEnvironment = std::getenv(variable);
-    return QString::fromLocal8Bit(fromEnvironment != nullptr ? fromEnvironment : builtIn);
-}
 
 std::string_view textOf(const BundleFile& bundle) {
     return {bundle.text.constData(), static_cast<std::size_t>(bundle.text.size())};
@@ -104,8 +100,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<BundleFile> bundles{
-        {"shipped", bundlePath("TIRVANEL_SHIPPED_BUNDLE", TIRVANEL_SHIPPED_BUNDLE), {}},
-        {"large", bundlePath("TIRVANEL_LARGE_BUNDLE", TIRVANEL_LARGE_BUNDLE), {}},
+        {"shipped",
+         tirvanel::bench::bundlePath("TIRVANEL_SHIPPED_BUNDLE", TIRVANEL_SHIPPED_BUNDLE),
+         {}},
+        {"large", tirvanel::bench::bundlePath("TIRVANEL_LARGE_BUNDLE", TIRVANEL_LARGE_BUNDLE), {}},
     };
     for (BundleFile& bundle : bundles) {
         if (!loadAndValidate(bundle)) {

@@ -8,6 +8,8 @@
 #include "core/decoding/decode_round.h"
 #include "core/decoding/stages.h"
 
+#include "large_bundle.h"
+
 #include <benchmark/benchmark.h>
 #include <QString>
 
@@ -19,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-QString largeBundlePath() {
-    const char* fromEnvironment = std::getenv("TIRVANEL_LARGE_BUNDLE");
-    return QString::fromLocal8Bit(fromEnvironment != nullptr ? fromEnvironment
-                                                             : TIRVANEL_LARGE_BUNDLE);
-}
 
 struct Learner {
     std::set<QString> missed;
@@ -59,13 +55,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    tirvanel::ContentBundle bundle;
-    try {
-        bundle = tirvanel::readBundleFile(largeBundlePath());
-    } catch (const tirvanel::ContentError& error) {
-        std::cerr << "decoding_bench: the large bundle does not read: " << error.what() << "\n";
+    const std::optional<tirvanel::ContentBundle> read =
+        tirvanel::bench::readLargeBundle("decoding_bench");
+    if (!read) {
         return 1;
     }
+    const tirvanel::ContentBundle& bundle = *read;
     const tirvanel::DecodingContent& content = bundle.reading;
     if (content.words.empty()) {
         std::cerr << "decoding_bench: the large bundle has no reading words\n";

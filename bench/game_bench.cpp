@@ -17,6 +17,8 @@
 #include "core/text/paragraph_keys.h"
 #include "core/text/segmentation.h"
 
+#include "large_bundle.h"
+
 #include <benchmark/benchmark.h>
 #include <QSet>
 #include <QString>
@@ -28,12 +30,6 @@
 #include <vector>
 
 namespace {
-
-QString largeBundlePath() {
-    const char* fromEnvironment = std::getenv("TIRVANEL_LARGE_BUNDLE");
-    return QString::fromLocal8Bit(fromEnvironment != nullptr ? fromEnvironment
-                                                             : TIRVANEL_LARGE_BUNDLE);
-}
 
 // The passage with the most words, with its text; nullptr when none has words.
 std::pair<const tirvanel::TextDoc*, const tirvanel::Passage*> longestPassage(
@@ -98,13 +94,12 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 2;
     }
-    tirvanel::ContentBundle bundle;
-    try {
-        bundle = tirvanel::readBundleFile(largeBundlePath());
-    } catch (const tirvanel::ContentError& error) {
-        std::cerr << "game_bench: the large bundle does not read: " << error.what() << "\n";
+    const std::optional<tirvanel::ContentBundle> read =
+        tirvanel::bench::readLargeBundle("game_bench");
+    if (!read) {
         return 1;
     }
+    const tirvanel::ContentBundle& bundle = *read;
     const auto [text, passage] = longestPassage(bundle);
     if (passage == nullptr) {
         std::cerr << "game_bench: the large bundle has no passage with words\n";

@@ -16,6 +16,8 @@
 #include "core/text/segmentation.h"
 #include "core/text/word_position.h"
 
+#include "large_bundle.h"
+
 #include <benchmark/benchmark.h>
 #include <QString>
 #include <QStringList>
@@ -47,12 +49,6 @@ struct GlossData {
     PassageRef longest;                // the passage of `passageWords`
     std::vector<PassageRef> passages;  // every passage of the bundle with words
 };
-
-QString largeBundlePath() {
-    const char* fromEnvironment = std::getenv("TIRVANEL_LARGE_BUNDLE");
-    return QString::fromLocal8Bit(fromEnvironment != nullptr ? fromEnvironment
-                                                             : TIRVANEL_LARGE_BUNDLE);
-}
 
 QStringList wordsOfPassage(const tirvanel::TextDoc& text, const tirvanel::Passage& passage) {
     const auto paragraphs = tirvanel::paragraphsByKey(text);
@@ -205,11 +201,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     GlossData data;
+    std::optional<tirvanel::ContentBundle> read = tirvanel::bench::readLargeBundle("gloss_bench");
+    if (!read) {
+        return 1;
+    }
+    data.bundle = std::move(*read);
     try {
-        data.bundle = tirvanel::readBundleFile(largeBundlePath());
         chooseLongestPassage(data);
     } catch (const tirvanel::ContentError& error) {
-        std::cerr << "gloss_bench: the large bundle does not read: " << error.what() << "\n";
+        std::cerr << "gloss_bench: the large bundle's passages do not read: " << error.what()
+                  << "\n";
         return 1;
     }
     if (data.passageWords.isEmpty()) {

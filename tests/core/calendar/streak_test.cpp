@@ -1,3 +1,5 @@
+#include "city_by_id.h"
+
 #include "core/calendar/learning_calendar.h"
 #include "core/calendar/learning_day_rules.h"
 #include "core/calendar/zmanim.h"
@@ -7,12 +9,6 @@
 
 namespace tirvanel {
 namespace {
-
-const City& city(const char* id) {
-    const City* found = findCity(QString::fromLatin1(id));
-    EXPECT_NE(found, nullptr) << id;
-    return found != nullptr ? *found : cityOrBrooklyn(u"brooklyn");
-}
 
 struct StreakCase {
     const char* name;
