@@ -30,6 +30,7 @@ public:
         return readable(key) ? memory_.stringList(key) : std::nullopt;
     }
     std::optional<QString> raw(const QString& key) const override { return memory_.raw(key); }
+    QStringList keys() const override { return memory_.keys(); }
 
     void setString(const QString& key, const QString& value) override {
         memory_.setString(key, value);

@@ -50,6 +50,27 @@ QString settingsKey(const QString& key) {
     return escaped;
 }
 
+// The store's key of a QSettings key: settingsKey() undone.
+QString storeKey(const QString& stored) {
+    QString key;
+    key.reserve(stored.size());
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QStringView code = QStringView(stored).mid(i, 3);
+        if (code == u"%25") {
+            key += u'%';
+        } else if (code == u"%2F") {
+            key += u'/';
+        } else if (code == u"%5C") {
+            key += u'\\';
+        } else {
+            key += stored[i];
+            continue;
+        }
+        i += 2;
+    }
+    return key;
+}
+
 // The text of a value this store did not write as a string.
 QString textForm(const QVariant& value) {
     switch (value.typeId()) {
@@ -179,6 +200,18 @@ std::optional<QString> IniPreferenceStore::raw(const QString& key) const {
         return std::nullopt;
     }
     return textForm(settings_->value(settingsKey(key)));
+}
+
+QStringList IniPreferenceStore::keys() const {
+    QStringList keys;
+    for (const QString& stored : settings_->allKeys()) {
+        // An unescaped "/" is a group, which the store never writes.
+        if (!stored.contains(u'/')) {
+            keys.append(storeKey(stored));
+        }
+    }
+    keys.sort();
+    return keys;
 }
 
 void IniPreferenceStore::setString(const QString& key, const QString& value) {

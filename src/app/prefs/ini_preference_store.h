@@ -37,6 +37,9 @@ public:
     std::optional<bool> boolean(const QString& key) const override;
     std::optional<QStringList> stringList(const QString& key) const override;
     std::optional<QString> raw(const QString& key) const override;
+    // The keys this store reads: keys in an INI group (possible only in a
+    // file edited by hand) are not among them.
+    QStringList keys() const override;
 
     void setString(const QString& key, const QString& value) override;
     void setInteger(const QString& key, qint64 value) override;

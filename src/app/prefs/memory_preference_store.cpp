@@ -37,6 +37,12 @@ std::optional<QString> MemoryPreferenceStore::raw(const QString& key) const {
     return *found;
 }
 
+QStringList MemoryPreferenceStore::keys() const {
+    QStringList keys = texts_.keys();
+    keys.sort();
+    return keys;
+}
+
 void MemoryPreferenceStore::setString(const QString& key, const QString& value) {
     setRaw(key, value);
 }

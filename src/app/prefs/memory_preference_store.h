@@ -16,6 +16,7 @@ public:
     std::optional<bool> boolean(const QString& key) const override;
     std::optional<QStringList> stringList(const QString& key) const override;
     std::optional<QString> raw(const QString& key) const override;
+    QStringList keys() const override;
 
     void setString(const QString& key, const QString& value) override;
     void setInteger(const QString& key, qint64 value) override;

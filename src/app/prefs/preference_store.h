@@ -21,6 +21,8 @@ public:
     virtual std::optional<QStringList> stringList(const QString& key) const = 0;
     // What is stored under the key, as text, whatever its type.
     virtual std::optional<QString> raw(const QString& key) const = 0;
+    // Every key stored, sorted.
+    virtual QStringList keys() const = 0;
 
     // Setters change the value at once for every reader; the disk follows
     // within one event-loop turn.

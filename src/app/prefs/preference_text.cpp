@@ -69,4 +69,17 @@ std::optional<QStringList> stringListFromText(const QString& text) {
     return list;
 }
 
+QVariant typedValueOfText(const QString& text) {
+    if (const std::optional<bool> value = booleanFromText(text)) {
+        return *value;
+    }
+    if (const std::optional<qint64> value = integerFromText(text)) {
+        return *value;
+    }
+    if (const std::optional<QStringList> value = stringListFromText(text)) {
+        return *value;
+    }
+    return text;
+}
+
 }  // namespace tirvanel

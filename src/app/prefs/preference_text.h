@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace tirvanel {
@@ -19,5 +20,12 @@ std::optional<bool> booleanFromText(const QString& text);
 
 QString stringListText(const QStringList& value);
 std::optional<QStringList> stringListFromText(const QString& text);
+
+// The value a stored text stands for when the type it was written as is not
+// known (a store keeps texts): "true" or "false" is a boolean, an integer
+// text a qint64, a JSON array of strings a QStringList (each as the readers
+// above accept them), and anything else the QString itself. A string that
+// happens to read as one of the others comes back as that type.
+QVariant typedValueOfText(const QString& text);
 
 }  // namespace tirvanel

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QVariant>
 #include <limits>
 
 namespace tirvanel {
@@ -68,6 +69,35 @@ INSTANTIATE_TEST_SUITE_P(PreferenceText, UnreadableStringListTest,
                          ::testing::Values(u"", u"a", u"a, b", u"[", u"[\"a\",]", u"[1,2]",
                                            u"[\"a\",1]", u"[null]", u"[[\"a\"]]", u"{}", u"\"a\"",
                                            u"[\"a\"] x", u"@Invalid()"));
+
+struct TypedValueCase {
+    const char16_t* text;
+    QVariant value;
+};
+
+class TypedValueOfTextTest : public ::testing::TestWithParam<TypedValueCase> {};
+
+// The type matters as much as the value: "1" must come back a number, "[1]"
+// a string.
+TEST_P(TypedValueOfTextTest, ReadsTheTextAsTheStoreWroteIt) {
+    const QVariant value = typedValueOfText(QString::fromUtf16(GetParam().text));
+    EXPECT_EQ(value.typeId(), GetParam().value.typeId());
+    EXPECT_EQ(value, GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PreferenceText, TypedValueOfTextTest,
+    ::testing::Values(TypedValueCase{u"true", true}, TypedValueCase{u"false", false},
+                      TypedValueCase{u"True", QStringLiteral("True")},
+                      TypedValueCase{u"1260", qint64(1260)}, TypedValueCase{u"-7", qint64(-7)},
+                      TypedValueCase{u"0", qint64(0)},
+                      TypedValueCase{u"9223372036854775808", QStringLiteral("9223372036854775808")},
+                      TypedValueCase{u"1.5", QStringLiteral("1.5")},
+                      TypedValueCase{u"[]", QStringList()},
+                      TypedValueCase{u"[\"a\",\"ש\"]", QStringList{u"a"_qs, u"ש"_qs}},
+                      TypedValueCase{u"[1]", QStringLiteral("[1]")},
+                      TypedValueCase{u"a, b", QStringLiteral("a, b")},
+                      TypedValueCase{u"", QString()}, TypedValueCase{u"he", QStringLiteral("he")}));
 
 }  // namespace
 }  // namespace tirvanel

@@ -186,10 +186,35 @@ TEST_P(PreferenceStoreSemanticsTest, AnEmptyKeyIsNeverStored) {
     EXPECT_TRUE(store().contains(QStringLiteral("kept")));
 }
 
+TEST_P(PreferenceStoreSemanticsTest, KeysListsWhatIsStoredSorted) {
+    EXPECT_EQ(store().keys(), QStringList());
+    for (const QString& key :
+         {u"tour.study"_qs, u"a/b"_qs, u"100%"_qs, u"x\\y"_qs, u"%2F"_qs, u"lang"_qs, u"gone"_qs}) {
+        store().setString(key, QStringLiteral("v"));
+    }
+    store().setStringList(QStringLiteral("knownTexts"), {});
+    store().remove(QStringLiteral("gone"));
+    EXPECT_EQ(store().keys(), (QStringList{u"%2F"_qs, u"100%"_qs, u"a/b"_qs, u"knownTexts"_qs,
+                                           u"lang"_qs, u"tour.study"_qs, u"x\\y"_qs}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreSemanticsTest,
                          ::testing::Values(StoreKind{"memory", memoryStore},
                                            StoreKind{"ini", iniStore}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniPreferenceStoreTest, KeysLeaveOutGroupsOfAHandEditedFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("prefs.ini"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[General]\nlang=en\nsound=false\n\n[window]\nwidth=400\n");
+    file.close();
+    QString error;
+    const auto store = IniPreferenceStore::open(path, &error);
+    ASSERT_TRUE(store) << error.toStdString();
+    EXPECT_EQ(store->keys(), (QStringList{u"lang"_qs, u"sound"_qs}));
+}
 
 TEST(MemoryPreferenceStoreTest, SetRawPlantsTextThatTypedGettersParse) {
     MemoryPreferenceStore store;
