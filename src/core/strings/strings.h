@@ -35,6 +35,15 @@ class S {
     // The daily reminder.
     Q_PROPERTY(QString reminderBody READ reminderBody CONSTANT)
 
+    // The interface kit: tags, the guided tour, dialogs.
+    Q_PROPERTY(QString draft READ draft CONSTANT)
+    Q_PROPERTY(QString draftNote READ draftNote CONSTANT)
+    Q_PROPERTY(QString dictionaryGloss READ dictionaryGloss CONSTANT)
+    Q_PROPERTY(QString tourNext READ tourNext CONSTANT)
+    Q_PROPERTY(QString tourSkip READ tourSkip CONSTANT)
+    Q_PROPERTY(QString tourDone READ tourDone CONSTANT)
+    Q_PROPERTY(QString close READ close CONSTANT)
+
     // The rank ladder.
     Q_PROPERTY(QString ladderTitle READ ladderTitle CONSTANT)
     Q_PROPERTY(QString rankTop READ rankTop CONSTANT)
@@ -74,6 +83,18 @@ public:
     QString reminderBody() const;
     // The notification when a text is new to the learner, named by its short name.
     Q_INVOKABLE QString reminderNewSicha(const QString& shortName) const;
+
+    // The interface kit.
+    QString draft() const;
+    QString draftNote() const;  // the draft tag's note when its user gives none
+    QString dictionaryGloss() const;
+    // The label of a word's kind, by the kind's name ("yiddish", "phrase", ...);
+    // an unknown name reads as Yiddish.
+    Q_INVOKABLE QString glossKind(const QString& kind) const;
+    QString tourNext() const;
+    QString tourSkip() const;
+    QString tourDone() const;  // the tour's last button
+    QString close() const;
 
     // The rank ladder. A rank is passed by its id and shown by its name.
     QString ladderTitle() const;

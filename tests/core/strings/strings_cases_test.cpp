@@ -137,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
+    GlossKind, StringsCase,
+    testing::Values(Case{"yiddish", call(&S::glossKind, u"yiddish"_qs), u"יידיש", u"Yiddish"},
+                    Case{"loshnKoydesh", call(&S::glossKind, u"loshnKoydesh"_qs), u"לשון הקודש",
+                         u"Lashon Hakodesh"},
+                    Case{"aramaic", call(&S::glossKind, u"aramaic"_qs), u"ארמית", u"Aramaic"},
+                    Case{"abbreviation", call(&S::glossKind, u"abbreviation"_qs), u"ראשי תיבות",
+                         u"Abbreviation"},
+                    Case{"phrase", call(&S::glossKind, u"phrase"_qs), u"ביטוי", u"Phrase"},
+                    Case{"unknown", call(&S::glossKind, u"latin"_qs), u"יידיש", u"Yiddish"}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
     ReadingStageName, StringsCase,
     testing::Values(Case{"stage1", call(&S::readingStageName, 1), u"תנועה אחת", u"Single vowels"},
                     Case{"stage2", call(&S::readingStageName, 2), u"צירופים: וי, יי",
