@@ -34,6 +34,29 @@ void Theme::setMode(ThemeMode mode) {
     apply();
 }
 
+void Theme::finishChange() {
+    if (animation_.state() == QAbstractAnimation::Stopped) {
+        return;
+    }
+    animation_.stop();
+    palette_ = target();
+    emit paletteChanged();
+}
+
+QFont Theme::sans(qreal size, int weight) const {
+    QFont font(sans_);
+    // Pixel sizes are whole: a half pixel (15.5) rounds up.
+    font.setPixelSize(qMax(1, qRound(size)));
+    font.setWeight(static_cast<QFont::Weight>(qBound(100, weight, 900)));
+    return font;
+}
+
+QFont Theme::serif(int weight, qreal size) const {
+    QFont font = sans(size, weight);
+    font.setFamily(serif_);
+    return font;
+}
+
 void Theme::setReduceMotion(bool on) {
     if (reduceMotion_ == on) {
         return;
@@ -45,6 +68,7 @@ void Theme::setReduceMotion(bool on) {
 void Theme::setFamilies(const QString& sans, const QString& serif) {
     sans_ = sans;
     serif_ = serif;
+    emit fontsChanged();
 }
 
 bool Theme::eventFilter(QObject* watched, QEvent* event) {
