@@ -26,6 +26,8 @@
 #include <QJSEngine>
 #include <QLocale>
 #include <QQmlEngine>
+#include <atomic>
+#include <cstdint>
 #include <random>
 
 namespace tirvanel {
@@ -39,6 +41,15 @@ RandomFactory systemRandomFactory() {
         std::random_device device;
         std::seed_seq seed{device(), device(), device(), device()};
         return Random(seed);
+    };
+}
+
+RandomFactory seededRandomFactory(quint64 seed) {
+    auto created = std::make_shared<std::atomic<std::uint32_t>>(0);
+    return [seed, created] {
+        std::seed_seq sequence{static_cast<std::uint32_t>(seed),
+                               static_cast<std::uint32_t>(seed >> 32U), created->fetch_add(1)};
+        return Random(sequence);
     };
 }
 

@@ -40,6 +40,9 @@ class TotalPoints;
 // Makes a fresh generator for each game or effect that needs chance.
 using RandomFactory = std::function<Random()>;
 RandomFactory systemRandomFactory();
+// Generators seeded from `seed` and their order of creation, so that a run
+// given the same seed draws the same numbers. Copies share the count.
+RandomFactory seededRandomFactory(quint64 seed);
 
 // The composition root: holds the values fixed at start-up and every node of
 // the state graph, and hands them to QML. Nodes live as long as the context.

@@ -148,7 +148,6 @@ TEST(CatalogueInContext, AFreshStartKnowsEveryTextAndShowsTheFirst) {
     auto store = std::make_unique<RecordingPreferenceStore>();
     RecordingPreferenceStore* prefs = store.get();
     fixed.prefs = std::move(store);
-    fixed.soundPlayer = std::make_unique<SoundPlayer>(true);
     AppContext context(std::move(fixed));
     EXPECT_TRUE(prefs->writes.contains(u"knownTexts="_qs + kAllSorted));
     EXPECT_EQ(context.newTexts()->count(), 0);

@@ -16,7 +16,6 @@ std::unique_ptr<AppContext> contextOver(std::shared_ptr<const ContentBundle> bun
     AppContext::Fixed fixed;
     fixed.bundle = std::move(bundle);
     fixed.prefs = std::make_unique<MemoryPreferenceStore>();
-    fixed.soundPlayer = std::make_unique<SoundPlayer>(true);
     return std::make_unique<AppContext>(std::move(fixed));
 }
 

@@ -107,7 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{{u"--route"_qs, u"/settings"_qs}, true},
                       OptionsCase{{u"--route"_qs, u"settings"_qs}, false},
                       OptionsCase{{u"--reduce-motion"_qs, u"--screenshot"_qs, u"a.png"_qs}, true},
-                      OptionsCase{{u"--frobnicate"_qs}, false}, OptionsCase{{u"stray"_qs}, false}));
+                      OptionsCase{{u"--frobnicate"_qs}, false}, OptionsCase{{u"stray"_qs}, false},
+                      OptionsCase{{u"--seed"_qs, u"0"_qs}, true},
+                      OptionsCase{{u"--seed"_qs, u"18446744073709551615"_qs}, true},
+                      OptionsCase{{u"--seed"_qs, u"18446744073709551616"_qs}, false},
+                      OptionsCase{{u"--seed"_qs, u"-1"_qs}, false},
+                      OptionsCase{{u"--seed"_qs, u"+7"_qs}, false},
+                      OptionsCase{{u"--seed"_qs, u"0x10"_qs}, false},
+                      OptionsCase{{u"--seed"_qs, u""_qs}, false},
+                      OptionsCase{{u"--drive"_qs, u"--route"_qs, u"/kit"_qs}, true},
+                      OptionsCase{{u"--drive"_qs, u"--screenshot"_qs, u"a.png"_qs}, false}));
 
 TEST(StartupOptionsParse, ReadsEveryValue) {
     const auto parsed = parseStartupOptions(
@@ -126,6 +135,31 @@ TEST(StartupOptionsParse, ReadsEveryValue) {
     EXPECT_EQ(o.route, u"/reading");
     EXPECT_EQ(o.size, QSize(900, 700));
     EXPECT_EQ(o.screenshot, u"s.png");
+    EXPECT_FALSE(o.drive);
+    EXPECT_EQ(o.seed, std::nullopt);
+
+    const auto driven =
+        parseStartupOptions({u"tirvanel"_qs, u"--drive"_qs, u"--seed"_qs, u"42"_qs});
+    ASSERT_TRUE(std::holds_alternative<StartupOptions>(driven));
+    EXPECT_TRUE(std::get<StartupOptions>(driven).drive);
+    EXPECT_EQ(std::get<StartupOptions>(driven).seed, 42U);
+}
+
+// The seed reaches the random factory: two starts with one seed draw alike.
+TEST(Startup, ASeedMakesTheRandomFactoryRepeatable) {
+    QTemporaryDir dir;
+    StartupOptions options;
+    options.profileDir = dir.filePath(u"profile"_qs);
+    options.seed = 7;
+    auto first = prepareStartup(options);
+    auto second = prepareStartup(options);
+    ASSERT_TRUE(std::holds_alternative<AppContext::Fixed>(first));
+    ASSERT_TRUE(std::holds_alternative<AppContext::Fixed>(second));
+    Random a = std::get<AppContext::Fixed>(first).newRandom();
+    Random b = std::get<AppContext::Fixed>(second).newRandom();
+    const auto drawn = a();
+    EXPECT_EQ(drawn, b());
+    EXPECT_EQ(drawn, seededRandomFactory(7)()());
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "app/app_context.h"
 #include "app/prefs/memory_preference_store.h"
-#include "app/sound/sound_player.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
 #include "core/content/bundle_reader.h"
@@ -39,7 +38,6 @@ public slots:
         fixed.bundle =
             std::make_shared<const tirvanel::ContentBundle>(tirvanel::readBundle(file.readAll()));
         fixed.prefs = std::make_unique<tirvanel::MemoryPreferenceStore>();
-        fixed.soundPlayer = std::make_unique<tirvanel::SoundPlayer>(true);
         fixed.clock = tirvanel::Clock([] { return QDateTime(QDate(2025, 6, 13), QTime(12, 0)); });
         context_ = std::make_unique<tirvanel::AppContext>(std::move(fixed));
         context_->theme()->setReduceMotion(true);

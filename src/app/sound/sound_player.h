@@ -1,35 +1,23 @@
 #pragma once
 
-#include <QHash>
-#include <QObject>
-#include <QString>
-#include <memory>
-#include <vector>
-
-class QSoundEffect;
+#include "app/sound/sfx.h"
 
 namespace tirvanel {
 
-// Plays short sound clips from the shipped assets. Each clip has a small pool
-// of players so that quick repeats overlap instead of cutting each other off.
-class SoundPlayer : public QObject {
-    Q_OBJECT
-
+// Plays the application's short sound clips.
+class SoundPlayer {
 public:
-    // `silent` plays nothing (tests, and runs without an audio device).
-    explicit SoundPlayer(bool silent, QObject* parent = nullptr);
-    ~SoundPlayer() override;
+    virtual ~SoundPlayer() = default;
 
-    // Plays "sounds/{clip}.wav" at `volume` (0..1). A clip that is missing
-    // or cannot play is skipped without a word: sounds never stop the app.
-    void play(const QString& clip, double volume = 1.0);
+    // Starts `clip` and returns at once. A clip that cannot play is skipped
+    // without a word: sounds never stop the application.
+    virtual void play(Sfx clip) = 0;
+};
 
-private:
-    static constexpr int kPoolSize = 3;
-    struct Pool;
-
-    bool silent_;
-    QHash<QString, std::shared_ptr<Pool>> pools_;
+// Plays nothing: tests, and machines without an audio output.
+class SilentPlayer final : public SoundPlayer {
+public:
+    void play(Sfx) override {}
 };
 
 }  // namespace tirvanel

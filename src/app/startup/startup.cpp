@@ -67,6 +67,9 @@ std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOpti
 
     fixed.soundPlayer = std::make_unique<SoundPlayer>(false);
     fixed.clock = options.now ? Clock::startingAt(*options.now) : Clock();
+    if (options.seed) {
+        fixed.newRandom = seededRandomFactory(*options.seed);
+    }
     return fixed;
 }
 

@@ -21,8 +21,9 @@ void initializeTimeZones();
 
 // The start-up values, in order: the time zones, the bundle (the shipped one
 // or `options.bundleFile`), the preference store, the sound player, the
-// clock. A bundle that cannot be read stops before the store is opened, so a
-// failed start writes nothing to the learner's preferences.
+// clock, the random factory (seeded when `options.seed` is set). A bundle
+// that cannot be read stops before the store is opened, so a failed start
+// writes nothing to the learner's preferences.
 std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOptions& options);
 
 // Where the preferences live without --profile.

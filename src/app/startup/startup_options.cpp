@@ -5,6 +5,30 @@
 
 namespace tirvanel {
 
+namespace {
+
+// Decimal digits only, as the help says: no sign, spaces or other bases.
+std::optional<quint64> seedFromText(const QString& text) {
+    static const QRegularExpression form(u"^[0-9]{1,20}$"_qs);
+    if (!form.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const quint64 value = text.toULongLong(&ok, 10);  // false past 2^64 - 1
+    return ok ? std::optional<quint64>(value) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QDateTime> localTimeFromText(const QString& text) {
+    static const QRegularExpression form(u"^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"_qs);
+    if (!form.match(text).hasMatch()) {
+        return std::nullopt;
+    }
+    const QDateTime at = QDateTime::fromString(text, Qt::ISODate);
+    return at.isValid() ? std::optional<QDateTime>(at) : std::nullopt;
+}
+
 std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(u"Tirvanel: learn to read Yiddish."_qs);
@@ -21,8 +45,11 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
     const QCommandLineOption size(u"size"_qs, u"Window size."_qs, u"WxH"_qs);
     const QCommandLineOption screenshot(
         u"screenshot"_qs, u"Save a PNG of the settled window to FILE and exit."_qs, u"FILE"_qs);
-    parser.addOptions(
-        {help, bundle, profile, now, lang, theme, reduceMotion, route, size, screenshot});
+    const QCommandLineOption drive(
+        u"drive"_qs, u"Take commands on standard input, one a line; answer each in JSON."_qs);
+    const QCommandLineOption seed(u"seed"_qs, u"Seed every random generator from N."_qs, u"N"_qs);
+    parser.addOptions({help, bundle, profile, now, lang, theme, reduceMotion, route, size,
+                       screenshot, drive, seed});
 
     if (!parser.parse(arguments)) {
         return UsageError{parser.errorText()};
@@ -40,13 +67,18 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
     options.route = parser.value(route);
     options.screenshot = parser.value(screenshot);
     options.reduceMotion = parser.isSet(reduceMotion);
+    options.drive = parser.isSet(drive);
     if (parser.isSet(now)) {
-        const QDateTime at = QDateTime::fromString(parser.value(now), Qt::ISODate);
-        static const QRegularExpression form(u"^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$"_qs);
-        if (!at.isValid() || !form.match(parser.value(now)).hasMatch()) {
+        options.now = localTimeFromText(parser.value(now));
+        if (!options.now) {
             return UsageError{u"--now takes a local time as YYYY-MM-DDTHH:MM:SS"_qs};
         }
-        options.now = at;
+    }
+    if (parser.isSet(seed)) {
+        options.seed = seedFromText(parser.value(seed));
+        if (!options.seed) {
+            return UsageError{u"--seed takes a whole number from 0 to 18446744073709551615"_qs};
+        }
     }
     if (parser.isSet(lang)) {
         const QString value = parser.value(lang);
@@ -72,6 +104,12 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
     }
     if (!options.route.isEmpty() && !options.route.startsWith(u'/')) {
         return UsageError{u"--route takes a path that starts with /"_qs};
+    }
+    // A driven run saves pictures with its shot command, and must not quit
+    // after the first one.
+    if (options.drive && !options.screenshot.isEmpty()) {
+        return UsageError{
+            u"--drive and --screenshot cannot be used together: use the shot command"_qs};
     }
     return options;
 }

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 #include <optional>
 #include <variant>
 
@@ -22,12 +23,18 @@ struct StartupOptions {
     bool reduceMotion = false;
     QString route;  // empty: home
     std::optional<QSize> size;
-    QString screenshot;  // empty: run normally
+    QString screenshot;           // empty: run normally
+    bool drive = false;           // take commands on standard input (drive/drive_session.h)
+    std::optional<quint64> seed;  // every generator seeded from it: repeatable runs
 };
 
 struct UsageError {
     QString message;
 };
+
+// A local time written as YYYY-MM-DDTHH:MM:SS; nullopt for any other form
+// or a date that does not exist.
+std::optional<QDateTime> localTimeFromText(const QString& text);
 
 // Reads the command line (the program name first). Help and version requests
 // come back as a UsageError too, with the text to print.
