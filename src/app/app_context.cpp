@@ -1,5 +1,7 @@
 #include "app/app_context.h"
 
+#include "app/feedback/feedback.h"
+#include "app/platform/haptics.h"
 #include "app/prefs/preference_store.h"
 #include "app/reminders/reminder_plan_provider.h"
 #include "app/reminders/reminder_sync.h"
@@ -81,6 +83,14 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
       reminderSync_(new ReminderSync(
           fixed_.reminders.get(), strings_, reminderPlan_, [this] { return newTexts_->texts(); },
           this)),
+      feedback_(new Feedback({.settings = settings_,
+                              .player = fixed_.soundPlayer.get(),
+                              .calendar = calendar_,
+                              .clock = &fixed_.clock,
+                              .theme = theme_,
+                              .now = now_},
+                             this)),
+      haptics_(new Haptics(this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     connect(settings_, &SettingsNotifier::themeChanged, theme_,
@@ -111,7 +121,8 @@ void AppContext::attachTo(QQmlEngine* engine) {
          std::initializer_list<QObject*>{settings_, strings_, texts_, theme_, router_, now_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
-    for (QObject* node : std::initializer_list<QObject*>{calendar_, activity_, streak_}) {
+    for (QObject* node :
+         std::initializer_list<QObject*>{calendar_, activity_, streak_, feedback_, haptics_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
     QJSEngine::setObjectOwnership(readingProgress_, QJSEngine::CppOwnership);

@@ -18,6 +18,8 @@ namespace tirvanel {
 class ActivityNotifier;
 class CalendarNode;
 class CoverageNotifier;
+class Feedback;
+class Haptics;
 class HomeTextDoc;
 class HomeTextNotifier;
 class KnownTextsNotifier;
@@ -53,7 +55,7 @@ public:
     struct Fixed {
         std::shared_ptr<const ContentBundle> bundle;
         std::unique_ptr<PreferenceStore> prefs;
-        std::unique_ptr<SoundPlayer> soundPlayer;
+        std::unique_ptr<SoundPlayer> soundPlayer = std::make_unique<SilentPlayer>();
         Clock clock;
         RandomFactory newRandom = systemRandomFactory();
         std::unique_ptr<ReminderScheduler> reminders = std::make_unique<NoReminders>();
@@ -93,6 +95,8 @@ public:
     StreakNode* streak() const { return streak_; }
     ReminderPlan* reminderPlan() const { return reminderPlan_; }
     ReminderSync* reminderSync() const { return reminderSync_; }
+    Feedback* feedback() const { return feedback_; }
+    Haptics* haptics() const { return haptics_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -120,6 +124,8 @@ private:
     StreakNode* streak_;
     ReminderPlan* reminderPlan_;
     ReminderSync* reminderSync_;
+    Feedback* feedback_;
+    Haptics* haptics_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

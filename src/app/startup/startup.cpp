@@ -1,7 +1,7 @@
 #include "app/startup/startup.h"
 
 #include "app/prefs/ini_preference_store.h"
-#include "app/sound/sound_player.h"
+#include "app/sound/audio_sound_player.h"
 #include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
 #include "core/content/content_error.h"
@@ -65,7 +65,11 @@ std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOpti
         return StartupFailure{u"the preferences cannot be opened: "_qs + error};
     }
 
-    fixed.soundPlayer = std::make_unique<SoundPlayer>(false);
+    // A machine with nowhere to play to stays quiet rather than have every
+    // clip fail with warnings.
+    if (AudioSoundPlayer::outputAvailable()) {
+        fixed.soundPlayer = std::make_unique<AudioSoundPlayer>();
+    }
     fixed.clock = options.now ? Clock::startingAt(*options.now) : Clock();
     if (options.seed) {
         fixed.newRandom = seededRandomFactory(*options.seed);
