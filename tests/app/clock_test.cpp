@@ -69,5 +69,23 @@ TEST(ShellClock, TicksWhenTheApplicationReturns) {
     EXPECT_EQ(changed.count(), 1);
 }
 
+// A driven run sets the time; the clock runs on from there with the one
+// it wraps, and every copy of it follows.
+TEST(SettableClock, RunsOnFromTheTimeSet) {
+    QDateTime wall(QDate(2026, 3, 27), QTime(9, 0));
+    SettableClock settable(Clock([&wall] { return wall; }));
+    const Clock copy = settable.clock();
+    EXPECT_EQ(copy.now(), wall);
+
+    const QDateTime evening(QDate(2026, 3, 27), QTime(18, 30));
+    settable.setNow(evening);
+    EXPECT_EQ(copy.now(), evening);
+    wall = wall.addSecs(90);
+    EXPECT_EQ(settable.clock().now(), evening.addSecs(90));
+
+    settable.setNow(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(copy.now(), QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+}
+
 }  // namespace
 }  // namespace tirvanel

@@ -14,6 +14,15 @@ Clock Clock::startingAt(const QDateTime& start) {
     return Clock([offset] { return QDateTime::currentDateTime().addMSecs(offset); });
 }
 
+SettableClock::SettableClock(Clock base)
+    : setting_(std::make_shared<Setting>(std::move(base))), clock_([setting = setting_] {
+          return setting->base.now().addMSecs(setting->offsetMs.load());
+      }) {}
+
+void SettableClock::setNow(const QDateTime& at) {
+    setting_->offsetMs.store(setting_->base.now().msecsTo(at));
+}
+
 NowNotifier::NowNotifier(const Clock* clock, QObject* parent)
     : QObject(parent), clock_(clock), now_(clock->now()) {}
 

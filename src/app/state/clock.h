@@ -3,7 +3,10 @@
 #include <QDateTime>
 #include <QObject>
 #include <QtQmlIntegration>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace tirvanel {
 
@@ -24,6 +27,26 @@ public:
 
 private:
     Source source_;
+};
+
+// A clock that can be set while the application runs, for driving it from
+// outside: from each time set it runs on with the clock it wraps. clock()
+// and every copy of it read the one setting.
+class SettableClock {
+public:
+    explicit SettableClock(Clock base);
+
+    const Clock& clock() const { return clock_; }
+    void setNow(const QDateTime& at);
+
+private:
+    struct Setting {
+        explicit Setting(Clock wrapped) : base(std::move(wrapped)) {}
+        Clock base;
+        std::atomic<qint64> offsetMs{0};
+    };
+    std::shared_ptr<Setting> setting_;
+    Clock clock_;
 };
 
 // The current instant as the application sees it, advanced by the shell's
