@@ -1,6 +1,7 @@
 // The program entry: start-up in its fixed order, then the shell.
 
 #include "app/app_context.h"
+#include "app/platform/motion_preference.h"
 #include "app/router/router.h"
 #include "app/startup/screenshot.h"
 #include "app/startup/startup.h"
@@ -84,7 +85,7 @@ int main(int argc, char* argv[]) {
 
     tirvanel::AppContext context(std::get<tirvanel::AppContext::Fixed>(std::move(prepared)));
     context.settings()->overrideForSession(options.lang, options.theme);
-    context.theme()->setReduceMotion(options.reduceMotion);
+    tirvanel::MotionPreference::follow(context.theme(), options.reduceMotion, &context);
     tirvanel::loadShippedFonts(context.theme());
     if (!options.route.isEmpty()) {
         context.router()->go(options.route);
