@@ -11,6 +11,7 @@ packages=(
   qml6-module-qtquick-controls qml6-module-qtquick-templates qml6-module-qtquick-layouts
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia libboost-json1.81-dev
   libgtest-dev libbenchmark-dev fonts-dejavu-core tzdata xvfb xauth imagemagick
+  qt6-translations-l10n
 )
 
 missing=()

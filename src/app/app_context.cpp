@@ -1,6 +1,7 @@
 #include "app/app_context.h"
 
 #include "app/feedback/feedback.h"
+#include "app/lang/qt_translations.h"
 #include "app/platform/haptics.h"
 #include "app/prefs/preference_store.h"
 #include "app/reminders/reminder_plan_provider.h"
@@ -91,8 +92,10 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
                               .now = now_},
                              this)),
       haptics_(new Haptics(this)),
+      qtTranslations_(new QtTranslations(this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
+    theme_->finishChange();
     connect(settings_, &SettingsNotifier::themeChanged, theme_,
             [this] { theme_->setMode(settings_->settings().theme); });
     connect(settings_, &SettingsNotifier::langChanged, this, &AppContext::applyLanguage);
@@ -116,6 +119,7 @@ AppContext::~AppContext() {
 
 void AppContext::attachTo(QQmlEngine* engine) {
     engine->setProperty(kContextProperty, QVariant::fromValue(this));
+    qtTranslations_->addEngine(engine);
     // The nodes belong to the context, never to the engine's garbage collector.
     for (QObject* node :
          std::initializer_list<QObject*>{settings_, strings_, texts_, theme_, router_, now_}) {
@@ -148,6 +152,7 @@ void AppContext::applyLanguage() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         QGuiApplication::setLayoutDirection(hebrew ? Qt::RightToLeft : Qt::LeftToRight);
     }
+    qtTranslations_->apply(settings_->settings().lang);
 }
 
 }  // namespace tirvanel

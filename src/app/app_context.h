@@ -27,6 +27,7 @@ class NewTextsProvider;
 class NowNotifier;
 class PassageViews;
 class ProgressNotifier;
+class QtTranslations;
 class ReadingProgressNotifier;
 class ReminderPlan;
 class ReminderSync;
@@ -97,6 +98,7 @@ public:
     ReminderSync* reminderSync() const { return reminderSync_; }
     Feedback* feedback() const { return feedback_; }
     Haptics* haptics() const { return haptics_; }
+    QtTranslations* qtTranslations() const { return qtTranslations_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -126,6 +128,7 @@ private:
     ReminderSync* reminderSync_;
     Feedback* feedback_;
     Haptics* haptics_;
+    QtTranslations* qtTranslations_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

@@ -1,7 +1,13 @@
 #include "app/theme/theme.h"
+#include "app/app_context.h"
+#include "app/lang/qt_translations.h"
+#include "app/prefs/memory_preference_store.h"
+#include "app/state/settings_notifier.h"
 #include "app/theme/brand_palette.h"
+#include "catalogue_test_bundle.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +67,55 @@ TEST(Theme, ChangesAtOnceWhenMotionIsReduced) {
     theme.setReduceMotion(true);
     theme.setMode(ThemeMode::dark);
     EXPECT_EQ(theme.palette(), BrandPalette::dark());
+}
+
+// A learner who chose dark sees dark from the first frame, not a fade from
+// the platform's light palette.
+TEST(Theme, StartsOnTheStoredModeWithoutAnimating) {
+    for (const auto& [stored, expected] : {std::pair{u"dark"_qs, BrandPalette::dark()},
+                                           std::pair{u"light"_qs, BrandPalette::light()}}) {
+        AppContext::Fixed fixed;
+        fixed.bundle = test::catalogueBundle();
+        auto prefs = std::make_unique<MemoryPreferenceStore>();
+        prefs->setString(u"theme"_qs, stored);
+        fixed.prefs = std::move(prefs);
+        AppContext context(std::move(fixed));
+        EXPECT_EQ(context.theme()->palette(), expected) << stored.toStdString();
+        QSignalSpy changes(context.theme(), &Theme::paletteChanged);
+        QTest::qWait(Theme::kChangeMilliseconds / 2);
+        EXPECT_EQ(changes.count(), 0) << stored.toStdString();
+    }
+}
+
+TEST(Theme, FontsComeInTheShippedFamiliesAtTheAskedWeight) {
+    Theme theme(nullptr);
+    theme.setFamilies(u"Heebo"_qs, u"Frank Ruhl Libre"_qs);
+    const QFont label = theme.sans(17, 800);
+    EXPECT_EQ(label.family(), u"Heebo");
+    EXPECT_EQ(label.pixelSize(), 17);
+    EXPECT_EQ(label.weight(), QFont::ExtraBold);
+    EXPECT_EQ(theme.sans(15.5, 800).pixelSize(), 16);
+    const QFont reading = theme.reading();
+    EXPECT_EQ(reading.family(), u"Frank Ruhl Libre");
+    EXPECT_EQ(reading.pixelSize(), 24);
+    EXPECT_EQ(reading.weight(), QFont::Medium);
+    EXPECT_EQ(theme.bodySmall().pixelSize(), 12);
+    EXPECT_EQ(theme.appBarTitle().weight(), QFont::Bold);
+}
+
+// Qt's own texts (a dialog's buttons) follow the interface language.
+TEST(QtTranslations, FollowTheInterfaceLanguage) {
+    AppContext::Fixed fixed;
+    fixed.bundle = test::catalogueBundle();
+    fixed.prefs = std::make_unique<MemoryPreferenceStore>();
+    AppContext context(std::move(fixed));
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    context.settings()->setLang(AppLang::he);
+    EXPECT_TRUE(context.qtTranslations()->loaded());
+    EXPECT_NE(cancel(), u"Cancel");
+    context.settings()->setLang(AppLang::en);
+    EXPECT_FALSE(context.qtTranslations()->loaded());
+    EXPECT_EQ(cancel(), u"Cancel");
 }
 
 }  // namespace
