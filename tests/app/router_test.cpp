@@ -63,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"/", "/read/bereishis-5752/01", "/read/bereishis-5752/01/game"},
                   {{"passageId", "bereishis-5752/01"}}},
         RouteCase{"/read/a%20b/02", {"home", "study"}, {}, {{"passageId", "a b/02"}}},
+        RouteCase{"/kit", {"home", "kit"}, {"/", "/kit"}, {}},
         // What matches nothing, or cannot build its page, is the error page.
         RouteCase{"/reading/stage/x", {"error"}, {}, {{"location", "/reading/stage/x"}}},
         RouteCase{"/nowhere", {"error"}, {}, {}}, RouteCase{"/read/only-text", {"error"}, {}, {}},
