@@ -1,6 +1,7 @@
 // The program entry: start-up in its fixed order, then the shell.
 
 #include "app/app_context.h"
+#include "app/drive/drive_session.h"
 #include "app/platform/motion_preference.h"
 #include "app/router/router.h"
 #include "app/startup/screenshot.h"
@@ -17,6 +18,7 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
@@ -80,10 +82,22 @@ int main(int argc, char* argv[]) {
     engine.addImportPath(u"qrc:/"_qs);
     auto prepared = tirvanel::prepareStartup(options);
     if (const auto* failure = std::get_if<tirvanel::StartupFailure>(&prepared)) {
+        if (options.drive) {
+            // No one is there to close the window: the driver reads stderr.
+            std::fprintf(stderr, "error: %s\n", qPrintable(failure->message));
+            return kStartupFailedExit;
+        }
         return showStartupError(engine, failure->message, options);
     }
 
-    tirvanel::AppContext context(std::get<tirvanel::AppContext::Fixed>(std::move(prepared)));
+    auto& fixed = std::get<tirvanel::AppContext::Fixed>(prepared);
+    // A driven run moves the clock with its `now` command.
+    std::optional<tirvanel::SettableClock> driveClock;
+    if (options.drive) {
+        driveClock.emplace(std::move(fixed.clock));
+        fixed.clock = driveClock->clock();
+    }
+    tirvanel::AppContext context(std::move(fixed));
     context.settings()->overrideForSession(options.lang, options.theme);
     tirvanel::MotionPreference::follow(context.theme(), options.reduceMotion, &context);
     tirvanel::loadShippedFonts(context.theme());
@@ -103,6 +117,13 @@ int main(int argc, char* argv[]) {
     }
     if (!options.screenshot.isEmpty()) {
         new tirvanel::Screenshot(window, options.screenshot);
+    }
+    if (options.drive) {
+        auto* session = new tirvanel::DriveSession(
+            {window, context.router(), context.now(), *driveClock, context.prefs()}, window);
+        if (!session->start()) {
+            return kStartupFailedExit;
+        }
     }
     return QGuiApplication::exec();
 }

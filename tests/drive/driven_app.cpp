@@ -1,0 +1,63 @@
+#include "driven_app.h"
+
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+
+namespace tirvanel::test {
+
+DrivenApp::DrivenApp(const QStringList& arguments) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral(TIRVANEL_BINARY), QStringList{u"--drive"_qs} + arguments);
+    started_ = process_.waitForStarted(kAnswerTimeoutMs);
+    if (!started_) {
+        startError_ = process_.errorString();
+    }
+}
+
+DrivenApp::~DrivenApp() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(kAnswerTimeoutMs);
+    }
+}
+
+QJsonObject DrivenApp::send(const QByteArray& line) {
+    process_.write(line + '\n');
+    ++sent_;
+    const QDeadlineTimer deadline(kAnswerTimeoutMs);
+    while (!process_.canReadLine() && !deadline.hasExpired() &&
+           process_.state() == QProcess::Running) {
+        process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    }
+    if (!process_.canReadLine()) {
+        return QJsonObject{
+            {u"driveTestFailure"_qs, u"no answer to: "_qs + QString::fromUtf8(line)}};
+    }
+    const QByteArray answer = process_.readLine();
+    answers_.append(answer);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(answer, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        return QJsonObject{
+            {u"driveTestFailure"_qs, u"not a JSON object: "_qs + QString::fromUtf8(answer)}};
+    }
+    return document.object();
+}
+
+bool DrivenApp::closeInputAndWait() {
+    process_.closeWriteChannel();
+    return waitForExit();
+}
+
+bool DrivenApp::waitForExit() {
+    return process_.waitForFinished(kAnswerTimeoutMs);
+}
+
+QByteArray DrivenApp::unreadOutput() {
+    return process_.readAllStandardOutput();
+}
+
+}  // namespace tirvanel::test

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArrayList>
+#include <QJsonObject>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tirvanel::test {
+
+// The real tirvanel binary under --drive, offscreen: commands go to its
+// standard input, and each answer is read back as one line of JSON.
+class DrivenApp {
+public:
+    static constexpr int kAnswerTimeoutMs = 30000;
+
+    // Starts `tirvanel --drive` with `arguments`; check started().
+    explicit DrivenApp(const QStringList& arguments);
+    ~DrivenApp();
+
+    bool started() const { return started_; }
+    QString startError() const { return startError_; }
+
+    // Sends one command line (without its newline) and reads one answer
+    // line; an empty object with "driveTestFailure" when none comes or it is
+    // not a JSON object.
+    QJsonObject send(const QByteArray& line);
+
+    // Closes standard input and waits for the end; false on a timeout.
+    bool closeInputAndWait();
+    // Waits for the end after a quit; false on a timeout.
+    bool waitForExit();
+
+    int exitCode() const { return process_.exitCode(); }
+    QProcess::ExitStatus exitStatus() const { return process_.exitStatus(); }
+    // Command lines sent, every answer line read so far, and what came after
+    // the last one.
+    int sent() const { return sent_; }
+    const QByteArrayList& answers() const { return answers_; }
+    QByteArray unreadOutput();
+    QByteArray errorOutput() { return process_.readAllStandardError(); }
+
+private:
+    QProcess process_;
+    bool started_ = false;
+    QString startError_;
+    int sent_ = 0;
+    QByteArrayList answers_;
+};
+
+}  // namespace tirvanel::test
