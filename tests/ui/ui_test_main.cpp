@@ -5,6 +5,7 @@
 #include "app/prefs/memory_preference_store.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -25,6 +26,9 @@ class Setup : public QObject {
 public slots:
     void applicationAvailable() {
         QStandardPaths::setTestModeEnabled(true);
+        // The feedback gate asks whether a day of rest is in force before
+        // every sound, and that needs the city table.
+        tirvanel::initializeZmanim();
         QQuickStyle::setStyle(u"Material"_qs);
     }
 
