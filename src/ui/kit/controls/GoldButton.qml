@@ -56,7 +56,7 @@ Item {
         root.tapped();
     }
 
-    implicitWidth: 44 + (icon.visible ? icon.width + content.spacing : 0) + Math.max(label.implicitWidth, second.implicitWidth)
+    implicitWidth: 44 + (glyph.visible ? glyph.width + content.spacing : 0) + Math.max(label.implicitWidth, second.implicitWidth)
     implicitHeight: root.faceHeight + 5
     width: root.fill && root.parent ? root.parent.width : implicitWidth
     Layout.fillWidth: root.fill
@@ -196,13 +196,13 @@ Item {
         Row {
             id: content
 
-            readonly property real room: root.width - 44 - (icon.visible ? icon.width + content.spacing : 0)
+            readonly property real room: root.width - 44 - (glyph.visible ? glyph.width + content.spacing : 0)
 
             anchors.centerIn: parent
             spacing: 8
 
             Icon {
-                id: icon
+                id: glyph
 
                 anchors.verticalCenter: parent.verticalCenter
                 name: root.icon

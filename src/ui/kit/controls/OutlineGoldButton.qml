@@ -20,7 +20,7 @@ Item {
             root.tapped();
     }
 
-    implicitWidth: 48 + (icon.visible ? icon.width + row.spacing : 0) + label.implicitWidth
+    implicitWidth: 48 + (glyph.visible ? glyph.width + row.spacing : 0) + label.implicitWidth
     implicitHeight: 46
     width: root.parent ? root.parent.width : implicitWidth
     Layout.fillWidth: true
@@ -70,7 +70,7 @@ Item {
         spacing: 8
 
         Icon {
-            id: icon
+            id: glyph
 
             anchors.verticalCenter: parent.verticalCenter
             name: root.icon
@@ -83,7 +83,7 @@ Item {
             id: label
 
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, root.width - 48 - (icon.visible ? icon.width + row.spacing : 0))
+            width: Math.min(implicitWidth, root.width - 48 - (glyph.visible ? glyph.width + row.spacing : 0))
             text: root.text
             font: Theme.sans(15.5, Font.ExtraBold)
             color: Theme.goldLight
