@@ -99,6 +99,7 @@ int main(int argc, char* argv[]) {
     }
     tirvanel::AppContext context(std::move(fixed));
     context.settings()->overrideForSession(options.lang, options.theme);
+    context.theme()->finishChange();
     tirvanel::MotionPreference::follow(context.theme(), options.reduceMotion, &context);
     tirvanel::loadShippedFonts(context.theme());
     if (!options.route.isEmpty()) {

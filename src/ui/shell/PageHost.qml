@@ -28,6 +28,7 @@ Item {
             sourceComponent: {
                 switch (name) {
                 case "home": return homeScreen
+                case "kit": return kitGallery
                 case "error": return errorPage
                 default: return placeholder
                 }
@@ -36,6 +37,10 @@ Item {
             Component {
                 id: homeScreen
                 HomeScreen {}
+            }
+            Component {
+                id: kitGallery
+                KitGallery {}
             }
             Component {
                 id: errorPage
