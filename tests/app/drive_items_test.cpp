@@ -150,3 +150,44 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tirvanel
+
+namespace tirvanel {
+namespace {
+
+// A popup is no item of its own: the item holding its content answers to
+// the popup's key while it is open.
+TEST(DriveItemsPopup, AnOpenPopupAnswersToItsKey) {
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+Item {
+    width: 200; height: 200
+    Popup {
+        objectName: "sheet"; x: 20; y: 30; width: 100; height: 50; padding: 0
+        Text { text: "inside" }
+    }
+    Popup { objectName: "closedSheet"; width: 10; height: 10 }
+}
+)",
+                      QUrl());
+    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_NE(root, nullptr) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(200, 200);
+    root->setParentItem(window.contentItem());
+    QObject* sheet = root->findChild<QObject*>(u"sheet"_qs);
+    ASSERT_NE(sheet, nullptr);
+    QMetaObject::invokeMethod(sheet, "open");
+
+    const auto found = firstVisibleItem(&window, u"sheet"_qs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->rect, QRectF(20, 30, 100, 50));
+    EXPECT_FALSE(firstVisibleItem(&window, u"closedSheet"_qs));
+    QMetaObject::invokeMethod(sheet, "close");
+    EXPECT_FALSE(firstVisibleItem(&window, u"sheet"_qs));
+}
+
+}  // namespace
+}  // namespace tirvanel

@@ -1,6 +1,7 @@
 #include "app/drive/drive_items.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -25,9 +26,34 @@ std::optional<QRectF> visiblePartOf(const QRectF& rect, const QRectF& area) {
     return part;
 }
 
+// A popup (a sheet, a dialog) is not an item: what a person sees of it is
+// the item that holds its content, so that item answers to the popup's key.
+void gatherPopupKeys(const QQuickItem* item, QHash<const QQuickItem*, QString>& keys) {
+    // Popups are declared inside items, which own them as plain objects.
+    for (const QObject* object : item->children()) {
+        if (object->objectName().isEmpty() || !object->inherits("QQuickPopup")) {
+            continue;
+        }
+        const auto* content = object->property("contentItem").value<QQuickItem*>();
+        if (content != nullptr && content->parentItem() != nullptr) {
+            keys.insert(content->parentItem(), object->objectName());
+        }
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        gatherPopupKeys(child, keys);
+    }
+}
+
+QHash<const QQuickItem*, QString> popupKeys(const QQuickItem* root) {
+    QHash<const QQuickItem*, QString> keys;
+    gatherPopupKeys(root, keys);
+    return keys;
+}
+
 // Depth first from `item`: `area` is what the window and the clipping
 // ancestors leave visible, `opacity` the ancestors' opacity.
-void collect(QQuickItem* item, QRectF area, qreal opacity, QList<DriveItem>& found) {
+void collect(QQuickItem* item, QRectF area, qreal opacity,
+             const QHash<const QQuickItem*, QString>& popups, QList<DriveItem>& found) {
     // isVisible() is the effective visibility: a hidden item hides its children.
     if (!item->isVisible()) {
         return;
@@ -37,9 +63,10 @@ void collect(QQuickItem* item, QRectF area, qreal opacity, QList<DriveItem>& fou
         return;
     }
     const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    if (!item->objectName().isEmpty()) {
+    const QString key = item->objectName().isEmpty() ? popups.value(item) : item->objectName();
+    if (!key.isEmpty()) {
         if (const auto part = visiblePartOf(rect, area)) {
-            found.append(DriveItem{item, item->objectName(), rect, *part});
+            found.append(DriveItem{item, key, rect, *part});
         }
     }
     if (item->clip()) {
@@ -50,7 +77,7 @@ void collect(QQuickItem* item, QRectF area, qreal opacity, QList<DriveItem>& fou
     }
     const auto children = item->childItems();
     for (QQuickItem* child : children) {
-        collect(child, area, opacity, found);
+        collect(child, area, opacity, popups, found);
     }
 }
 
@@ -65,7 +92,8 @@ QList<DriveItem> visibleItems(QQuickWindow* window) {
     if (window == nullptr || window->contentItem() == nullptr) {
         return found;
     }
-    collect(window->contentItem(), QRectF(QPointF(0, 0), window->size()), 1.0, found);
+    collect(window->contentItem(), QRectF(QPointF(0, 0), window->size()), 1.0,
+            popupKeys(window->contentItem()), found);
     return found;
 }
 
