@@ -39,7 +39,7 @@ Column {
 
         Rectangle {
             width: Math.min(bars.width, 360)
-            height: 72
+            height: 104
             color: Theme.raised
             radius: 12
 

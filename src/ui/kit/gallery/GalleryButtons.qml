@@ -137,7 +137,6 @@ Column {
                 strokeWidth: 8
 
                 Text {
-                    anchors.centerIn: parent
                     text: Math.round(Math.min(1, ring.modelData) * 100) + "%"
                     font: Theme.labelLarge
                     color: Theme.ink
