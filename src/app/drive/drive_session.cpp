@@ -181,36 +181,37 @@ void DriveSession::items(const QString& argument) {
     answer(itemsAnswer(targets_.window));
 }
 
-void DriveSession::tap(const QString& argument) {
+std::optional<QPointF> DriveSession::pointToPress(const QString& command, const QString& argument) {
     const QString key = argument.trimmed();
     if (key.isEmpty()) {
-        answerError(u"tap needs a key"_qs);
-        return;
+        answerError(command + u" needs a key"_qs);
+        return std::nullopt;
     }
     const auto item = firstVisibleItem(targets_.window, key);
     if (!item) {
         answerError(u"no visible item: "_qs + key);
-        return;
+        return std::nullopt;
     }
     // The middle of what shows of it, where a person would put a finger.
-    const QPointF point = item->visiblePart.center();
-    pressAt(targets_.window, point);
-    releaseAt(targets_.window, point, 0);
+    return item->visiblePart.center();
+}
+
+void DriveSession::tap(const QString& argument) {
+    const auto point = pointToPress(u"tap"_qs, argument);
+    if (!point) {
+        return;
+    }
+    pressAt(targets_.window, *point);
+    releaseAt(targets_.window, *point, 0);
     answerOk();
 }
 
 void DriveSession::longPress(const QString& argument) {
-    const QString key = argument.trimmed();
-    if (key.isEmpty()) {
-        answerError(u"longpress needs a key"_qs);
+    const auto at = pointToPress(u"longpress"_qs, argument);
+    if (!at) {
         return;
     }
-    const auto item = firstVisibleItem(targets_.window, key);
-    if (!item) {
-        answerError(u"no visible item: "_qs + key);
-        return;
-    }
-    const QPointF point = item->visiblePart.center();
+    const QPointF point = *at;
     pressAt(targets_.window, point);
     QTimer::singleShot(kLongPressMs, this, [this, point] {
         releaseAt(targets_.window, point, kLongPressMs);

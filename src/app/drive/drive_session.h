@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QObject>
+#include <QPointF>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 class QQuickWindow;
 class QSocketNotifier;
@@ -72,6 +74,9 @@ private:
     void waitUntil(std::function<bool()> done, int timeoutMs, const QString& failure);
 
     void items(const QString& argument);
+    // Where to press the item keyed by `argument`; answers the error and
+    // gives nothing when there is no such visible item.
+    std::optional<QPointF> pointToPress(const QString& command, const QString& argument);
     void tap(const QString& argument);
     void longPress(const QString& argument);
     void key(const QString& argument);
