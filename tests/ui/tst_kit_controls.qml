@@ -51,6 +51,12 @@ TestCase {
         target: Haptics
         signalName: "requested"
     }
+    SignalSpy {
+        id: sounds
+
+        target: Feedback
+        signalName: "played"
+    }
 
     function initTestCase() {
         SettingsNotifier.setTheme("light");
@@ -60,6 +66,7 @@ TestCase {
     function init() {
         SettingsNotifier.setLang("en");
         haptics.clear();
+        sounds.clear();
     }
 
     function cleanupTestCase() {
@@ -99,6 +106,7 @@ TestCase {
         mouseRelease(button);
         compare(tapped.count, 0);
         compare(haptics.count, 0, "no haptic feedback");
+        compare(sounds.count, 0, "no tap sound");
         button.forceActiveFocus();
         keyClick(Qt.Key_Space);
         compare(tapped.count, 0, "keys do nothing either");
@@ -119,9 +127,12 @@ TestCase {
         tryCompare(face, "y", 0);
         compare(haptics.count, 1);
         compare(haptics.signalArguments[0][0], Haptics.Medium);
+        compare(sounds.count, 1);
+        compare(sounds.signalArguments[0][0], "tap");
 
         mouseClick(button);
         compare(tapped.count, 2, "once per tap");
+        compare(sounds.count, 2, "one tap sound per tap");
     }
 
     function test_keyboardActivates_data() {

@@ -25,6 +25,8 @@ Feedback* Feedback::create(QQmlEngine* engine, QJSEngine*) {
 void Feedback::play(Sfx clip) {
     if (sources_.settings->sound() && !inRest()) {
         sources_.player->play(clip);
+        const std::string_view name = sfx::name(clip);
+        emit played(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     }
 }
 

@@ -56,6 +56,8 @@ public:
 
 signals:
     void inRestChanged();
+    // A clip passed the gate and went to the player (screens' tests watch it).
+    void played(const QString& name);
 
 private:
     Sources sources_;
