@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Times tirvanel from process start to exit, rendering one screenshot, with
-# the kit gallery (--route /kit) against the plain home screen (no route), and
-# prints the medians and their ratio: what the gallery's controls, effects and
-# painters cost to build and draw over the bare home. Both kinds include the
-# screenshot's fixed settle time after the first frame, as
-# scripts/bench-startup.sh does.
+# Times tirvanel from process start to its first frame, with the kit gallery
+# (--route /kit) against the plain home screen (no route), and prints the
+# medians and their ratio: what the gallery's controls, effects and painters
+# cost to build and draw over the bare home. A driven run answers its first
+# command only once the window has drawn its first frame; the run lists the
+# items (to check the page is the one asked for) and quits, so the time is
+# start, first frame and exit, with no settle time.
 #
 # Usage: scripts/bench-gallery.sh TIRVANEL_BINARY [RUNS]
 #   RUNS    runs of each kind (default 15), alternated
@@ -31,25 +32,26 @@ trap 'rm -rf "$work"' EXIT
 export QT_QPA_PLATFORM=offscreen
 
 # Runs the app once on a fresh profile and prints the elapsed microseconds.
-# A failed run, or one without its screenshot, stops the measurement.
+# A failed run, or one that did not show the page asked for, stops the
+# measurement.
 run_once() {
-    local label=$1 index=$2
-    shift 2
+    local label=$1 index=$2 page=$3
+    shift 3
     local profile=$work/profile-$label-$index
-    local shot=$work/shot-$label-$index.png
+    local answers=$work/answers-$label-$index.txt
     local log=$work/log-$label-$index.txt
     mkdir -p "$profile"
     local start end
     start=$(date +%s%N)
-    if ! "$binary" --profile "$profile" --reduce-motion --size 420x860 --seed 7 \
-        --screenshot "$shot" "$@" >"$log" 2>&1; then
+    if ! printf 'items\nquit\n' | "$binary" --drive --profile "$profile" --reduce-motion \
+        --size 420x860 --seed 7 "$@" >"$answers" 2>"$log"; then
         echo "$0: run $index of the $label failed; its output:" >&2
         cat "$log" >&2
         exit 1
     fi
     end=$(date +%s%N)
-    if [[ ! -s $shot ]]; then
-        echo "$0: run $index of the $label wrote no screenshot" >&2
+    if ! grep -q "\"key\":\"$page\"" "$answers"; then
+        echo "$0: run $index of the $label did not show $page" >&2
         exit 1
     fi
     echo $(((end - start) / 1000))
@@ -64,8 +66,8 @@ median_ms() {
 }
 
 # One untimed run of each first, so that both kinds find the libraries cached.
-run_once gallery warmup --route /kit >/dev/null
-run_once home warmup >/dev/null
+run_once gallery warmup kit-gallery --route /kit >/dev/null
+run_once home warmup home >/dev/null
 
 : >"$work/gallery.times"
 : >"$work/home.times"
@@ -73,17 +75,17 @@ for ((i = 1; i <= runs; ++i)); do
     # Alternate which kind goes first, so that drift in the machine's load
     # falls on both alike.
     if ((i % 2)); then
-        run_once gallery "$i" --route /kit >>"$work/gallery.times"
-        run_once home "$i" >>"$work/home.times"
+        run_once gallery "$i" kit-gallery --route /kit >>"$work/gallery.times"
+        run_once home "$i" home >>"$work/home.times"
     else
-        run_once home "$i" >>"$work/home.times"
-        run_once gallery "$i" --route /kit >>"$work/gallery.times"
+        run_once home "$i" home >>"$work/home.times"
+        run_once gallery "$i" kit-gallery --route /kit >>"$work/gallery.times"
     fi
 done
 
 gallery_ms=$(median_ms <"$work/gallery.times")
 home_ms=$(median_ms <"$work/home.times")
-echo "start to exit with one screenshot, median of $runs runs each (QT_QPA_PLATFORM=offscreen):"
+echo "start to first frame (and exit), median of $runs runs each (QT_QPA_PLATFORM=offscreen):"
 echo "  gallery (--route /kit): $gallery_ms ms"
 echo "  home (no route): $home_ms ms"
 awk -v a="$gallery_ms" -v b="$home_ms" 'BEGIN { printf "  ratio gallery / home: %.3f\n", a / b }'
