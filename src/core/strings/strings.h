@@ -43,6 +43,7 @@ class S {
     Q_PROPERTY(QString tourSkip READ tourSkip CONSTANT)
     Q_PROPERTY(QString tourDone READ tourDone CONSTANT)
     Q_PROPERTY(QString close READ close CONSTANT)
+    Q_PROPERTY(QString back READ back CONSTANT)
 
     // The rank ladder.
     Q_PROPERTY(QString ladderTitle READ ladderTitle CONSTANT)
@@ -95,6 +96,7 @@ public:
     QString tourSkip() const;
     QString tourDone() const;  // the tour's last button
     QString close() const;
+    QString back() const;
 
     // The rank ladder. A rank is passed by its id and shown by its name.
     QString ladderTitle() const;

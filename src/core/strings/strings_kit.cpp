@@ -48,4 +48,8 @@ QString S::close() const {
     return pick(u"סגירה", u"Close");
 }
 
+QString S::back() const {
+    return pick(u"חזרה", u"Back");
+}
+
 }  // namespace tirvanel

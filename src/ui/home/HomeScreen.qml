@@ -24,9 +24,7 @@ Rectangle {
             bottomPadding: 16
             horizontalAlignment: Text.AlignHCenter
             text: Strings.s.appName
-            font.family: Theme.serifFamily
-            font.pixelSize: 32
-            font.weight: Font.ExtraBold
+            font: Theme.serif(800, 32)
             color: Theme.primary
         }
         delegate: Rectangle {
@@ -58,15 +56,14 @@ Rectangle {
                     // The work's own title reads right to left in any interface.
                     horizontalAlignment: Text.AlignRight
                     LayoutMirroring.enabled: false
-                    font.family: Theme.serifFamily
-                    font.pixelSize: 20
-                    font.weight: Font.Bold
+                    font: Theme.serif(700, 20)
                     color: Theme.ink
                     wrapMode: Text.Wrap
                 }
                 Label {
                     width: parent.width
                     text: Strings.s.textKind(card.kind) + " · " + Strings.s.sichaName(card.textId, card.work)
+                    font: Theme.bodyMedium
                     color: Theme.muted
                     wrapMode: Text.Wrap
                 }
@@ -91,7 +88,7 @@ Rectangle {
                             Label {
                                 anchors.centerIn: parent
                                 text: Strings.s.stationNumber(chip.index + 1)
-                                font.weight: Font.Bold
+                                font: Theme.sans(14, Font.Bold)
                                 color: Theme.navyDeep
                             }
                             TapHandler {

@@ -20,8 +20,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "404"
-            font.pixelSize: 48
-            font.weight: Font.ExtraBold
+            font: Theme.displayMedium
             color: Theme.danger
         }
         Label {
@@ -33,12 +32,14 @@ Rectangle {
             color: Theme.muted
             LayoutMirroring.enabled: false
         }
-        RoundButton {
+        GoldButton {
             objectName: "error-home"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "⌂"
-            font.pixelSize: 22
-            onClicked: Router.go("/")
+            tone: GoldButton.Ghost
+            icon: "arrow"
+            iconMirrored: !page.LayoutMirroring.enabled
+            text: Strings.s.back
+            onTapped: Router.go("/")
         }
     }
 }

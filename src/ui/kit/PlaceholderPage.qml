@@ -20,23 +20,22 @@ Rectangle {
         width: parent.width
         height: 96
 
-        RoundButton {
+        IconButton {
             objectName: "placeholder-back"
             anchors.left: parent.left
             anchors.leftMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            flat: true
+            icon: "arrow"
             // The arrow points to where "back" lies in the reading direction.
-            text: page.LayoutMirroring.enabled ? "→" : "←"
-            font.pixelSize: 22
-            Material.foreground: Theme.cream
-            onClicked: Router.back()
+            iconMirrored: !page.LayoutMirroring.enabled
+            toolTip: Strings.s.back
+            color: Theme.cream
+            onTapped: Router.back()
         }
         Label {
             anchors.centerIn: parent
             text: page.routeName
-            font.pixelSize: 22
-            font.weight: Font.Bold
+            font: Theme.titleLarge
             color: Theme.cream
         }
     }

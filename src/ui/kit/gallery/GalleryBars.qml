@@ -16,6 +16,26 @@ Column {
         AppBar {
             width: bars.width
             title: Strings.s.appName
+            leading: [
+                IconButton {
+                    objectName: "kit-bar-close"
+                    icon: "close"
+                    toolTip: Strings.s.close
+                    onTapped: {}
+                }
+            ]
+            actions: [
+                IconButton {
+                    objectName: "kit-bar-help"
+                    icon: "help"
+                    toolTip: Strings.s.tourNext
+                    onTapped: {}
+                },
+                ScorePill {
+                    anchors.verticalCenter: parent.verticalCenter
+                    score: 120
+                }
+            ]
         }
     }
 

@@ -16,6 +16,15 @@ Rectangle {
 
         width: parent.width
         title: "Tirvanel kit"
+        leading: [
+            IconButton {
+                objectName: "kit-back"
+                icon: "arrow"
+                iconMirrored: !gallery.LayoutMirroring.enabled
+                toolTip: Strings.s.back
+                onTapped: Router.back()
+            }
+        ]
     }
 
     Flickable {
