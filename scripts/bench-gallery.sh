@@ -29,6 +29,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/paired-timing.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/paired-timing.sh"
 export QT_QPA_PLATFORM=offscreen
 
 # Runs the app once on a fresh profile and prints the elapsed microseconds.
@@ -57,34 +59,11 @@ run_once() {
     echo $(((end - start) / 1000))
 }
 
-median_ms() {
-    sort -n | awk '{ v[NR] = $1 }
-        END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.1f", m / 1000
-        }'
-}
-
-# One untimed run of each first, so that both kinds find the libraries cached.
-run_once gallery warmup kit-gallery --route /kit >/dev/null
-run_once home warmup home >/dev/null
-
-: >"$work/gallery.times"
-: >"$work/home.times"
-for ((i = 1; i <= runs; ++i)); do
-    # Alternate which kind goes first, so that drift in the machine's load
-    # falls on both alike.
-    if ((i % 2)); then
-        run_once gallery "$i" kit-gallery --route /kit >>"$work/gallery.times"
-        run_once home "$i" home >>"$work/home.times"
-    else
-        run_once home "$i" home >>"$work/home.times"
-        run_once gallery "$i" kit-gallery --route /kit >>"$work/gallery.times"
-    fi
-done
-
-gallery_ms=$(median_ms <"$work/gallery.times")
-home_ms=$(median_ms <"$work/home.times")
+run_a() { run_once gallery "$1" kit-gallery --route /kit; }
+run_b() { run_once home "$1" home; }
+paired_medians "$runs"
+gallery_ms=$a_ms
+home_ms=$b_ms
 echo "start to first frame (and exit), median of $runs runs each (QT_QPA_PLATFORM=offscreen):"
 echo "  gallery (--route /kit): $gallery_ms ms"
 echo "  home (no route): $home_ms ms"

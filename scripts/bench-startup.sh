@@ -33,6 +33,8 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# shellcheck source=lib/paired-timing.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/paired-timing.sh"
 printf '{}\n' >"$work/empty.json"
 export QT_QPA_PLATFORM=offscreen
 
@@ -60,34 +62,11 @@ run_once() {
     echo $(((end - start) / 1000))
 }
 
-median_ms() {
-    sort -n | awk '{ v[NR] = $1 }
-        END {
-            m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-            printf "%.1f", m / 1000
-        }'
-}
-
-# One untimed run of each first, so that both kinds find the libraries cached.
-run_once "$bundle" shipped warmup >/dev/null
-run_once "$work/empty.json" empty warmup >/dev/null
-
-: >"$work/shipped.times"
-: >"$work/empty.times"
-for ((i = 1; i <= runs; ++i)); do
-    # Alternate which kind goes first, so that drift in the machine's load
-    # falls on both alike.
-    if ((i % 2)); then
-        run_once "$bundle" shipped "$i" >>"$work/shipped.times"
-        run_once "$work/empty.json" empty "$i" >>"$work/empty.times"
-    else
-        run_once "$work/empty.json" empty "$i" >>"$work/empty.times"
-        run_once "$bundle" shipped "$i" >>"$work/shipped.times"
-    fi
-done
-
-shipped_ms=$(median_ms <"$work/shipped.times")
-empty_ms=$(median_ms <"$work/empty.times")
+run_a() { run_once "$bundle" shipped "$1"; }
+run_b() { run_once "$work/empty.json" empty "$1"; }
+paired_medians "$runs"
+shipped_ms=$a_ms
+empty_ms=$b_ms
 echo "start to exit with one screenshot, median of $runs runs each (QT_QPA_PLATFORM=offscreen):"
 echo "  bundle $bundle: $shipped_ms ms"
 echo "  empty bundle {}: $empty_ms ms"
