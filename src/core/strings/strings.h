@@ -45,6 +45,74 @@ class S {
     Q_PROPERTY(QString close READ close CONSTANT)
     Q_PROPERTY(QString back READ back CONSTANT)
 
+    // The study step.
+    Q_PROPERTY(QString passage READ passage CONSTANT)
+    Q_PROPERTY(QString study READ study CONSTANT)
+    Q_PROPERTY(QString game READ game CONSTANT)
+    Q_PROPERTY(QString studyShort READ studyShort CONSTANT)
+    Q_PROPERTY(QString ready READ ready CONSTANT)
+    Q_PROPERTY(QString showSentence READ showSentence CONSTANT)
+    Q_PROPERTY(QString hideSentence READ hideSentence CONSTANT)
+    Q_PROPERTY(QString tourHelp READ tourHelp CONSTANT)
+    Q_PROPERTY(QString tourPhaseTitle READ tourPhaseTitle CONSTANT)
+    Q_PROPERTY(QString tourPhaseBody READ tourPhaseBody CONSTANT)
+    Q_PROPERTY(QString tourTextTitle READ tourTextTitle CONSTANT)
+    Q_PROPERTY(QString tourTextBody READ tourTextBody CONSTANT)
+    Q_PROPERTY(QString tourCardTitle READ tourCardTitle CONSTANT)
+    Q_PROPERTY(QString tourCardBody READ tourCardBody CONSTANT)
+    Q_PROPERTY(QString tourSentenceTitle READ tourSentenceTitle CONSTANT)
+    Q_PROPERTY(QString tourSentenceBody READ tourSentenceBody CONSTANT)
+    Q_PROPERTY(QString tourReadyTitle READ tourReadyTitle CONSTANT)
+    Q_PROPERTY(QString tourReadyBody READ tourReadyBody CONSTANT)
+    Q_PROPERTY(QString tourExitTitle READ tourExitTitle CONSTANT)
+    Q_PROPERTY(QString tourExitBody READ tourExitBody CONSTANT)
+    Q_PROPERTY(QString tourHelpTitle READ tourHelpTitle CONSTANT)
+    Q_PROPERTY(QString tourHelpBody READ tourHelpBody CONSTANT)
+
+    // The gloss card.
+    Q_PROPERTY(QString readAs READ readAs CONSTANT)
+    Q_PROPERTY(QString vowelsHow READ vowelsHow CONSTANT)
+    Q_PROPERTY(QString pronunciation READ pronunciation CONSTANT)
+
+    // The game.
+    Q_PROPERTY(QString whatMeans READ whatMeans CONSTANT)
+    Q_PROPERTY(QString whatMeansPhrase READ whatMeansPhrase CONSTANT)
+    Q_PROPERTY(QString comprehension READ comprehension CONSTANT)
+    Q_PROPERTY(QString theAnswer READ theAnswer CONSTANT)
+    Q_PROPERTY(QString correct READ correct CONSTANT)
+    Q_PROPERTY(QString notQuite READ notQuite CONSTANT)
+    Q_PROPERTY(QString check READ check CONSTANT)
+    Q_PROPERTY(QString toResults READ toResults CONSTANT)
+    Q_PROPERTY(QString noQuestions READ noQuestions CONSTANT)
+    Q_PROPERTY(QString gtPhaseTitle READ gtPhaseTitle CONSTANT)
+    Q_PROPERTY(QString gtPhaseBody READ gtPhaseBody CONSTANT)
+    Q_PROPERTY(QString gtWordTitle READ gtWordTitle CONSTANT)
+    Q_PROPERTY(QString gtWordBody READ gtWordBody CONSTANT)
+    Q_PROPERTY(QString gtOptionsTitle READ gtOptionsTitle CONSTANT)
+    Q_PROPERTY(QString gtOptionsBody READ gtOptionsBody CONSTANT)
+    Q_PROPERTY(QString gtProgressTitle READ gtProgressTitle CONSTANT)
+    Q_PROPERTY(QString gtProgressBody READ gtProgressBody CONSTANT)
+    Q_PROPERTY(QString gtPointsTitle READ gtPointsTitle CONSTANT)
+    Q_PROPERTY(QString gtPointsBody READ gtPointsBody CONSTANT)
+    Q_PROPERTY(QString gtEndTitle READ gtEndTitle CONSTANT)
+    Q_PROPERTY(QString gtEndBody READ gtEndBody CONSTANT)
+
+    // The results and sharing.
+    Q_PROPERTY(QString newRecord READ newRecord CONSTANT)
+    Q_PROPERTY(QString accuracy READ accuracy CONSTANT)
+    Q_PROPERTY(QString wordsRight READ wordsRight CONSTANT)
+    Q_PROPERTY(QString comprehensionLabel READ comprehensionLabel CONSTANT)
+    Q_PROPERTY(QString bestCombo READ bestCombo CONSTANT)
+    Q_PROPERTY(QString forReview READ forReview CONSTANT)
+    Q_PROPERTY(QString playAgain READ playAgain CONSTANT)
+    Q_PROPERTY(QString nextPassage READ nextPassage CONSTANT)
+    Q_PROPERTY(QString share READ share CONSTANT)
+    Q_PROPERTY(QString backToStudy READ backToStudy CONSTANT)
+    Q_PROPERTY(QString home READ home CONSTANT)
+    Q_PROPERTY(QString starsRule READ starsRule CONSTANT)
+    Q_PROPERTY(QString sharedText READ sharedText CONSTANT)
+    Q_PROPERTY(QString shareFailed READ shareFailed CONSTANT)
+
     // The rank ladder.
     Q_PROPERTY(QString ladderTitle READ ladderTitle CONSTANT)
     Q_PROPERTY(QString rankTop READ rankTop CONSTANT)
@@ -97,6 +165,91 @@ public:
     QString tourDone() const;  // the tour's last button
     QString close() const;
     QString back() const;
+
+    // The study step.
+    QString passage() const;
+    QString study() const;
+    QString game() const;
+    QString studyShort() const;
+    QString ready() const;
+    QString showSentence() const;
+    QString hideSentence() const;
+    QString tourHelp() const;
+    QString tourPhaseTitle() const;
+    QString tourPhaseBody() const;
+    QString tourTextTitle() const;
+    QString tourTextBody() const;
+    QString tourCardTitle() const;
+    QString tourCardBody() const;
+    QString tourSentenceTitle() const;
+    QString tourSentenceBody() const;
+    QString tourReadyTitle() const;
+    QString tourReadyBody() const;
+    QString tourExitTitle() const;
+    QString tourExitBody() const;
+    QString tourHelpTitle() const;
+    QString tourHelpBody() const;
+
+    // The gloss card.
+    QString readAs() const;
+    QString vowelsHow() const;
+    QString pronunciation() const;
+    // The lemma inside directional isolates, so that a Yiddish word keeps its
+    // own direction inside an English line.
+    Q_INVOKABLE QString dictionaryForm(const QString& lemma) const;
+
+    // The game.
+    QString whatMeans() const;
+    QString whatMeansPhrase() const;
+    QString comprehension() const;
+    QString theAnswer() const;
+    QString correct() const;
+    QString notQuite() const;
+    QString check() const;  // the continue button
+    QString toResults() const;
+    QString noQuestions() const;
+    QString gtPhaseTitle() const;
+    QString gtPhaseBody() const;
+    QString gtWordTitle() const;
+    QString gtWordBody() const;
+    QString gtOptionsTitle() const;
+    QString gtOptionsBody() const;
+    QString gtProgressTitle() const;
+    QString gtProgressBody() const;
+    QString gtPointsTitle() const;
+    QString gtPointsBody() const;
+    QString gtEndTitle() const;
+    QString gtEndBody() const;
+    Q_INVOKABLE QString section(const QString& label) const;
+
+    // The results and sharing.
+    QString newRecord() const;
+    QString accuracy() const;
+    QString wordsRight() const;
+    QString comprehensionLabel() const;
+    QString bestCombo() const;
+    QString forReview() const;
+    QString playAgain() const;
+    QString nextPassage() const;
+    QString share() const;
+    QString backToStudy() const;
+    QString home() const;
+    QString starsRule() const;
+    Q_INVOKABLE QString resultLine(int stars) const;
+    Q_INVOKABLE QString best(int n) const;
+    Q_INVOKABLE QString coverage(int covered, int total) const;
+    // Another round, `n` being the askable words not asked yet.
+    Q_INVOKABLE QString nextRound(int n) const;
+    Q_INVOKABLE QString unlockedPassage(int n) const;
+    Q_INVOKABLE QString shareCardTitle(int n) const;
+    Q_INVOKABLE QString sharePoints(int n) const;
+    // What goes with the shared image: the passage, the stars, the project's
+    // address.
+    Q_INVOKABLE QString shareResultText(int n, int stars, const QString& site) const;
+    // A desktop has no share sheet: what was done instead.
+    Q_INVOKABLE QString savedImage(const QString& path) const;
+    QString sharedText() const;
+    QString shareFailed() const;
 
     // The rank ladder. A rank is passed by its id and shown by its name.
     QString ladderTitle() const;

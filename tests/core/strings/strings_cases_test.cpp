@@ -209,6 +209,46 @@ INSTANTIATE_TEST_SUITE_P(
                          u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"}),
     caseName);
 
+// The study, game and results texts that take arguments: the round size of 12
+// decides the another-round text, and a lemma keeps its own direction.
+INSTANTIATE_TEST_SUITE_P(
+    StudyAndGame, StringsCase,
+    testing::Values(
+        Case{"dictionaryForm", call(&S::dictionaryForm, u"זאָגן"_qs),
+             u"צורת מילון: \u2068זאָגן\u2069", u"dictionary form: \u2068זאָגן\u2069"},
+        Case{"section", call(&S::section, u"ג"_qs), u"סעיף ג", u"Section ג"},
+        Case{"nextRound28", call(&S::nextRound, 28), u"סבב נוסף · עוד 28 מילים",
+             u"Another round · 28 more words"},
+        Case{"nextRound13", call(&S::nextRound, 13), u"סבב נוסף · עוד 13 מילים",
+             u"Another round · 13 more words"},
+        Case{"nextRound12", call(&S::nextRound, 12), u"סבב נוסף · 12 המילים האחרונות",
+             u"Another round · last 12 words"},
+        Case{"nextRound10", call(&S::nextRound, 10), u"סבב נוסף · 10 המילים האחרונות",
+             u"Another round · last 10 words"},
+        Case{"coverage", call(&S::coverage, 12, 40), u"נשאלו 12 מתוך 40 המילים בקטע",
+             u"12 of the 40 words in this passage asked"},
+        Case{"best", call(&S::best, 120), u"השיא: 120", u"best: 120"},
+        Case{"unlocked", call(&S::unlockedPassage, 4), u"קטע 4 נפתח!", u"Passage 4 unlocked!"},
+        Case{"resultLine0", call(&S::resultLine, 0),
+             u"50% פותחים את הקטע הבא. המילים שלמדתם נשארות.",
+             u"50% opens the next passage. The words you learned stay."},
+        Case{"resultLine3", call(&S::resultLine, 3), u"קראתם את הקטע והבנתם אותו.",
+             u"You read the passage and understood it."},
+        Case{"shareCardTitle", call(&S::shareCardTitle, 7), u"סיימתי את קטע 7",
+             u"I finished passage 7"},
+        Case{"sharePoints", call(&S::sharePoints, 96), u"96 נקודות", u"96 points"},
+        Case{"shareText2", call(&S::shareResultText, 3, 2, u"https://example.org"_qs),
+             u"סיימתי את קטע 3 בטירוונל ⭐⭐\n\nלומדים להבין שיחה של הרבי מלך המשיח שליט״א "
+             u"ביידיש, במקור.\n\nhttps://example.org",
+             u"I finished passage 3 in Tirvanel ⭐⭐\n\nLearning to understand the Rebbe's sichos "
+             u"in the original Yiddish.\n\nhttps://example.org"},
+        Case{"shareText0", call(&S::shareResultText, 1, 0, u"s"_qs),
+             u"סיימתי את קטע 1 בטירוונל \n\nלומדים להבין שיחה של הרבי מלך המשיח שליט״א ביידיש, "
+             u"במקור.\n\ns",
+             u"I finished passage 1 in Tirvanel \n\nLearning to understand the Rebbe's sichos in "
+             u"the original Yiddish.\n\ns"}),
+    caseName);
+
 TEST(StringsPraise, FiveTextsInEachLanguage) {
     EXPECT_EQ(S(AppLang::he).praise(),
               (QStringList{u"נכון!"_qs, u"יפה!"_qs, u"מצוין!"_qs, u"בדיוק!"_qs, u"כל הכבוד!"_qs}));
