@@ -23,6 +23,7 @@
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
 #include "app/state/total_points.h"
+#include "app/telemetry/telemetry.h"
 #include "app/theme/theme.h"
 
 #include <QGuiApplication>
@@ -93,6 +94,7 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
                              this)),
       haptics_(new Haptics(this)),
       qtTranslations_(new QtTranslations(this)),
+      telemetry_(new Telemetry(fixed_.prefs.get(), fixed_.clock, fixed_.tester, this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     theme_->finishChange();

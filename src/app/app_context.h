@@ -37,6 +37,7 @@ class StreakNode;
 class StringsProvider;
 class TextsProvider;
 class UnannouncedTextsProvider;
+class Telemetry;
 class Theme;
 class TotalPoints;
 
@@ -60,6 +61,10 @@ public:
         Clock clock;
         RandomFactory newRandom = systemRandomFactory();
         std::unique_ptr<ReminderScheduler> reminders = std::make_unique<NoReminders>();
+        // Tester mode: the event log records (a build setting for the app).
+        bool tester = false;
+        // The project's site, named in shared texts.
+        QString siteUrl = QStringLiteral("https://tirvanel.app");
     };
 
     explicit AppContext(Fixed fixed, QObject* parent = nullptr);
@@ -75,6 +80,7 @@ public:
     const Clock& clock() const { return fixed_.clock; }
     Random newRandom() const { return fixed_.newRandom(); }
     ReminderScheduler* reminders() const { return fixed_.reminders.get(); }
+    const QString& siteUrl() const { return fixed_.siteUrl; }
 
     SettingsNotifier* settings() const { return settings_; }
     ReadingProgressNotifier* readingProgress() const { return readingProgress_; }
@@ -99,6 +105,7 @@ public:
     Feedback* feedback() const { return feedback_; }
     Haptics* haptics() const { return haptics_; }
     QtTranslations* qtTranslations() const { return qtTranslations_; }
+    Telemetry* telemetry() const { return telemetry_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -129,6 +136,7 @@ private:
     Feedback* feedback_;
     Haptics* haptics_;
     QtTranslations* qtTranslations_;
+    Telemetry* telemetry_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

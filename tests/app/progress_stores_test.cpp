@@ -194,6 +194,35 @@ TEST(ProgressNotifier, RecordsRoundsAndAnswersTheScreensQueries) {
               u"\"t/02\":{\"bestScore\":10,\"stars\":1,\"plays\":1,\"points\":10}}");
 }
 
+// A round the reader would drop on the next start must not reach the store.
+TEST(ProgressNotifier, RefusesRoundsThatCouldNotBeReadBack) {
+    RecordingPreferenceStore prefs;
+    ProgressNotifier progress(&prefs, nullptr);
+    ASSERT_TRUE(progress.record(u"t/01"_qs, 40, 1));
+    const auto stored = prefs.string(u"passageProgress"_qs);
+    const int writes = static_cast<int>(prefs.writes.size());
+    int changes = 0;
+    QObject::connect(&progress, &ProgressNotifier::changed, [&changes] { ++changes; });
+    struct Bad {
+        QString id;
+        int score;
+        int stars;
+    };
+    for (const Bad& bad : {Bad{u"t/01"_qs, 40, 4}, Bad{u"t/01"_qs, 40, -1}, Bad{u"t/02"_qs, -2, 1},
+                           Bad{QString(), 10, 1}}) {
+        EXPECT_FALSE(progress.record(bad.id, bad.score, bad.stars))
+            << bad.score << " " << bad.stars;
+    }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(prefs.writes.size(), writes);
+    EXPECT_EQ(prefs.string(u"passageProgress"_qs), stored);
+    EXPECT_EQ(progress.starsOf(u"t/01"_qs), 1);
+    EXPECT_EQ(progress.playsOf(u"t/01"_qs), 1);
+    // What was accepted reads back whole.
+    ProgressNotifier reread(&prefs, nullptr);
+    EXPECT_EQ(reread.progressOf(u"t/01"_qs), progress.progressOf(u"t/01"_qs));
+}
+
 TEST(ProgressNotifier, AnOldRecordWithoutPointsIsWrittenWithThemOnTheNextRound) {
     RecordingPreferenceStore prefs;
     prefs.preset(u"passageProgress"_qs,

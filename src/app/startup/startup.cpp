@@ -70,6 +70,8 @@ std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOpti
     if (AudioSoundPlayer::outputAvailable()) {
         fixed.soundPlayer = std::make_unique<AudioSoundPlayer>();
     }
+    fixed.tester = TIRVANEL_TESTER;
+    fixed.siteUrl = QStringLiteral(TIRVANEL_SITE_URL);
     fixed.clock = options.now ? Clock::startingAt(*options.now) : Clock();
     if (options.seed) {
         fixed.newRandom = seededRandomFactory(*options.seed);

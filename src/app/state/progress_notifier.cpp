@@ -24,6 +24,12 @@ PassageProgress ProgressNotifier::progressOf(const QString& passageId) const {
 }
 
 bool ProgressNotifier::record(const QString& passageId, int score, int stars) {
+    // A record the reader would reject on the next start is never written.
+    if (passageId.isEmpty() || !isRecordableRound(score, stars)) {
+        qWarning("passage progress: refused a round of %s with score %d and %d stars",
+                 qUtf8Printable(passageId), score, stars);
+        return false;
+    }
     RoundRecorded recorded = recordRound(progress_, passageId, score, stars);
     progress_ = std::move(recorded.map);
     save();

@@ -34,7 +34,9 @@ public:
     const ProgressMap& progress() const { return progress_; }
     PassageProgress progressOf(const QString& passageId) const;
 
-    // A finished round; true when it set a new best score on the passage.
+    // A finished round; true when it set a new best score on the passage. A
+    // round that could not be read back (stars outside 0-3, a negative score,
+    // no id) is refused: nothing changes and the answer is false.
     Q_INVOKABLE bool record(const QString& passageId, int score, int stars);
 
     Q_INVOKABLE int starsOf(const QString& passageId) const;

@@ -75,6 +75,10 @@ PassageProgress progressOf(const ProgressMap& map, const QString& passageId) {
     return progress != nullptr ? *progress : PassageProgress{};
 }
 
+bool isRecordableRound(int score, int stars) {
+    return score >= 0 && stars >= 0 && stars <= kMaxStars;
+}
+
 RoundRecorded recordRound(const ProgressMap& map, const QString& passageId, int score, int stars) {
     const PassageProgress* old = map.find(passageId);
     const bool newBest = old == nullptr || old->bestScore < score;

@@ -44,6 +44,10 @@ struct RoundRecorded {
     bool newBest = false;      // the round beat the best score (the first round always does)
 };
 
+// Whether a round's result can be stored and read back: stars from 0 to 3 and
+// a score that is not negative.
+bool isRecordableRound(int score, int stars);
+
 // A finished round on the passage: the best score only rises on a higher
 // score, stars never go down, and every round adds its score to the points.
 RoundRecorded recordRound(const ProgressMap& map, const QString& passageId, int score, int stars);
