@@ -12,6 +12,7 @@ packages=(
   qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtmultimedia libboost-json1.81-dev
   libgtest-dev libbenchmark-dev fonts-dejavu-core tzdata xvfb xauth imagemagick
   qt6-translations-l10n
+  qml6-module-qtquick-dialogs
 )
 
 missing=()
