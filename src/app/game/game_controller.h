@@ -7,6 +7,7 @@
 #include "core/game/reading_question.h"
 #include "core/random.h"
 
+#include <QColor>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
@@ -119,6 +120,9 @@ public:
     // The chosen option of the question on screen; -1 before a choice.
     int chosen() const;
     QList<int> optionStates() const;
+    // The context line as styled text: the asked pieces heavy, in `ink` on
+    // `back`. Built here so the screen only binds.
+    Q_INVOKABLE QString contextMarkup(const QColor& ink, const QColor& back) const;
     bool canAnswer() const;
 
     bool feedbackShown() const;
@@ -153,6 +157,9 @@ public:
     Q_INVOKABLE void again();
     // Another round of the same game, carrying the comprehension result.
     Q_INVOKABLE void nextRound();
+    // A key pressed on the screen: 1 to 4 choose, Enter and Space go on.
+    // True when it did something.
+    Q_INVOKABLE bool pressKey(int key);
     Q_INVOKABLE void openTour();
     Q_INVOKABLE void endTour();
     // Leaves for home, recording nothing.
