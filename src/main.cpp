@@ -23,6 +23,8 @@
 Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_StudyPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_GamePlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
 
 namespace {

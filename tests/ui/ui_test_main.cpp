@@ -1,5 +1,7 @@
-// Runs the QML screen tests against the real application objects: the
-// sample bundle, an in-memory store, a fixed clock and the shipped fonts.
+// Runs the QML screen tests against the real application objects: a bundle
+// (TIRVANEL_TEST_BUNDLE), an in-memory store, a fixed clock, the shipped
+// fonts and, where TIRVANEL_TEST_SEED is given, rounds drawn from that seed.
+// Both screen test binaries are built from this file.
 
 #include "app/app_context.h"
 #include "app/prefs/memory_preference_store.h"
@@ -18,6 +20,8 @@
 Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_StudyPlugin)
+Q_IMPORT_QML_PLUGIN(Tirvanel_GamePlugin)
 Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
 
 class Setup : public QObject {
@@ -34,15 +38,20 @@ public slots:
 
     // Every test file gets its own engine, and with it a fresh application.
     void qmlEngineAvailable(QQmlEngine* engine) {
-        QFile file(QStringLiteral(TIRVANEL_SOURCE_DIR "/assets/content/bundle.json"));
+        QFile file(QStringLiteral(TIRVANEL_TEST_BUNDLE));
         if (!file.open(QIODevice::ReadOnly)) {
-            qFatal("cannot read the sample bundle");
+            qFatal("cannot read the test bundle");
         }
         tirvanel::AppContext::Fixed fixed;
         fixed.bundle =
             std::make_shared<const tirvanel::ContentBundle>(tirvanel::readBundle(file.readAll()));
         fixed.prefs = std::make_unique<tirvanel::MemoryPreferenceStore>();
         fixed.clock = tirvanel::Clock([] { return QDateTime(QDate(2025, 6, 13), QTime(12, 0)); });
+#ifdef TIRVANEL_TEST_SEED
+        fixed.newRandom = tirvanel::seededRandomFactory(TIRVANEL_TEST_SEED);
+        // The screens' tester events are checked too.
+        fixed.tester = true;
+#endif
         context_ = std::make_unique<tirvanel::AppContext>(std::move(fixed));
         context_->theme()->setReduceMotion(true);
         tirvanel::loadShippedFonts(context_->theme());

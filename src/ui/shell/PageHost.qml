@@ -2,6 +2,8 @@ import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
 import Tirvanel.Home
+import Tirvanel.Study
+import Tirvanel.Game
 
 // The page stack of the current location: every page of the matched path
 // stays alive (so going back keeps its state); the last one is shown.
@@ -29,6 +31,8 @@ Item {
                 switch (name) {
                 case "home": return homeScreen
                 case "kit": return kitGallery
+                case "study": return studyScreen
+                case "game": return gameScreen
                 case "error": return errorPage
                 default: return placeholder
                 }
@@ -41,6 +45,19 @@ Item {
             Component {
                 id: kitGallery
                 KitGallery {}
+            }
+            Component {
+                id: studyScreen
+                StudyScreen {
+                    passageId: page.params.passageId
+                }
+            }
+            Component {
+                id: gameScreen
+                GameScreen {
+                    passageId: page.params.passageId
+                    tapped: page.extra
+                }
             }
             Component {
                 id: errorPage
