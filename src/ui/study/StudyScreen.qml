@@ -28,7 +28,7 @@ Rectangle {
         visible: screen.controller.valid
         leading: [
             IconButton {
-                id: exit
+                id: exitButton
 
                 objectName: "study-exit"
                 icon: "close"
@@ -49,7 +49,7 @@ Rectangle {
         ]
         actions: [
             IconButton {
-                id: help
+                id: helpButton
 
                 objectName: "study-help"
                 icon: "help"
@@ -144,7 +144,7 @@ Rectangle {
     GlossCardArea {
         id: cardArea
 
-        anchors.bottom: bottom.top
+        anchors.bottom: footer.top
         width: parent.width
         shown: screen.controller.hasGloss
         gloss: screen.controller.gloss
@@ -154,7 +154,7 @@ Rectangle {
     }
 
     StudyBottom {
-        id: bottom
+        id: footer
 
         anchors.bottom: parent.bottom
         x: 16
@@ -183,9 +183,9 @@ Rectangle {
             textTarget: passageCard
             cardTarget: cardArea.card
             sentenceTarget: passageText.firstSentenceToggle
-            readyTarget: bottom.readyButton
-            exitTarget: exit
-            helpTarget: help
+            readyTarget: footer.readyButton
+            exitTarget: exitButton
+            helpTarget: helpButton
         }
     }
 }

@@ -119,7 +119,9 @@ void PassageWord::measure() {
     ascent_ = metrics.ascent();
     descent_ = metrics.descent();
     textHeight_ = metrics.height();
-    setImplicitSize(lead + coreWidth_ + trail, textHeight_ * Theme::readingLineHeight());
+    // The reading line height is a multiple of the font size, as in running text.
+    const qreal line = std::max(textHeight_, font.pixelSize() * Theme::readingLineHeight());
+    setImplicitSize(lead + coreWidth_ + trail, line);
     update();
 }
 
