@@ -33,7 +33,7 @@ Column {
         objectName: "ready"
         width: bottom.width
         text: Strings.s.ready
-        icon: "fast-forward"
+        icon: "play"
         iconMirrored: bottom.LayoutMirroring.enabled
         onTapped: bottom.readyTapped()
     }

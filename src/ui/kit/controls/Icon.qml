@@ -5,8 +5,8 @@ import Tirvanel.App
 // A small line icon from the kit's own set, drawn as paths so it looks the
 // same whatever fonts the platform has. `name` picks it: "check", "cross",
 // "close", "bolt", "flame", "lock", "star", "arrow", "chevron",
-// "fast-forward", "replay", "share", "book", "help", "speaker", "table".
-// Directional icons ("arrow", "chevron", "fast-forward", "replay") point
+// "fast-forward", "play", "replay", "share", "book", "help", "speaker", "table".
+// Directional icons ("arrow", "chevron", "fast-forward", "play", "replay") point
 // forward in a left-to-right layout; set `mirror` to turn them around.
 Item {
     id: root
@@ -29,6 +29,7 @@ Item {
             "arrow": ["", "M4 12 H19.5 M13.5 6 L19.5 12 L13.5 18"],
             "chevron": ["", "M9 5 L16 12 L9 19"],
             "fast-forward": ["M3 6 L11.5 12 L3 18 Z M12 6 L20.5 12 L12 18 Z", ""],
+            "play": ["M7 4.5 L19.5 12 L7 19.5 Z", ""],
             "replay": ["M2.5 3.5 L9 3.8 L3.2 9.6 Z", "M5.2 6.6 A8 8 0 1 1 4 13"],
             "share": ["M18 2.4 A2.6 2.6 0 1 1 17.99 2.4 Z M6 9.4 A2.6 2.6 0 1 1 5.99 9.4 Z M18 16.4 A2.6 2.6 0 1 1 17.99 16.4 Z", "M8.3 10.8 L15.7 6.3 M8.3 13.2 L15.7 17.7"],
             "book": ["", "M12 6.5 C10 5 7 4.5 3.5 5 V18.5 C7 18 10 18.5 12 20 C14 18.5 17 18 20.5 18.5 V5 C17 4.5 14 5 12 6.5 Z M12 6.5 V20"],
