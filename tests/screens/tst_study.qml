@@ -43,6 +43,15 @@ TestCase {
         }
     }
     Component {
+        id: shortScreen
+
+        StudyScreen {
+            width: testCase.width
+            height: 560
+            passageId: "bereishis-5752/03"
+        }
+    }
+    Component {
         id: unknownPassage
 
         StudyScreen {
@@ -212,6 +221,42 @@ TestCase {
         tryVerify(() => !cardShown(screen));
         keyClick(Qt.Key_Space);
         tryVerify(() => cardShown(screen));
+    }
+
+    // Whether the box of `target` lies within the list's view.
+    function inView(list: Item, target: Item, box: rect): bool {
+        const area = target.mapToItem(list, box);
+        return area.y >= -0.5 && area.y + area.height <= list.height + 0.5;
+    }
+
+    function test_revealScrollsTheWordAboveTheCardAndTheOpenedTranslation() {
+        const screen = open(shortScreen);
+        const list = item(screen, "study-list");
+        // The lowest glossed word in view: the card will cover it.
+        let word = null;
+        for (let i = 23; i >= 0 && word === null; --i) {
+            const candidate = item(screen, "word-b:1:" + i);
+            if (candidate.glossed && inView(list, candidate, candidate.coreBox()))
+                word = candidate;
+        }
+        verify(word !== null);
+        compare(list.contentY, 0);
+        mouseClick(word);
+        tryVerify(() => cardShown(screen));
+        tryVerify(() => list.contentY > 0, 5000, "the list scrolls");
+        tryVerify(() => inView(list, word, word.coreBox()));
+
+        tap(screen, "gloss-close");
+        tryVerify(() => !cardShown(screen));
+        // The last toggle at the very bottom of the list: its translation opens below.
+        const toggle = item(screen, "sentence-toggle-b:1-9");
+        list.contentY = toggle.mapToItem(list.contentItem, 0, 0).y + toggle.height - list.height;
+        verify(inView(list, toggle, Qt.rect(0, 0, toggle.width, toggle.height)));
+        const before = list.contentY;
+        mouseClick(toggle);
+        const translation = item(screen, "sentence-b:1-9");
+        tryVerify(() => translation.visible && inView(list, translation, Qt.rect(0, 0, translation.width, translation.height)), 5000, "the translation scrolls into view");
+        verify(list.contentY > before);
     }
 
     function test_helpShowsTheTourWithASampleWord() {

@@ -33,13 +33,15 @@ Column {
         scroll.restart();
     }
 
-    onRevealSerialChanged: if (passage.selectedKey !== "") revealDelay.restart()
+    // The serial and the selection change together; the timer looks at the
+    // selection only when it fires.
+    onRevealSerialChanged: revealDelay.restart()
 
     Timer {
         id: revealDelay
 
         interval: 320
-        onTriggered: if (passage.revealTarget && passage.flickable) passage.reveal(passage.revealTarget, passage.revealTarget.coreBox(), 16)
+        onTriggered: if (passage.selectedKey !== "" && passage.revealTarget && passage.flickable) passage.reveal(passage.revealTarget, passage.revealTarget.coreBox(), 16)
     }
 
     NumberAnimation {
