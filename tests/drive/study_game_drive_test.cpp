@@ -1,0 +1,330 @@
+// A learner's first passage, end to end on the shipped bundle: open it from
+// home, tap words, play the round, go on to the next passage, and find the
+// round in the stored preferences. The right answers come from the content
+// itself (the core's passage view), not from the screens.
+#include "driven_app.h"
+
+#include "core/content/bundle_reader.h"
+#include "core/content/content_bundle.h"
+#include "core/game/question_builder.h"
+#include "core/gloss/lexicon.h"
+#include "core/gloss/passage_view.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+#include <QTemporaryDir>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace tirvanel::test {
+namespace {
+
+const QString kPassage = u"bereishis-5752/01"_qs;
+const QString kNextPassage = u"bereishis-5752/02"_qs;
+const QString kText = u"tx_bereishis_5752"_qs;
+// A Wednesday without a festival: a learning day in every city.
+const QString kNow = u"2025-06-11T12:00:00"_qs;
+const QString kToday = u"2025-06-11"_qs;
+constexpr int kWordsTapped = 3;
+
+std::string text(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// A set in a stable order, readable in a failure.
+std::string listed(const QSet<QString>& values) {
+    QStringList sorted(values.begin(), values.end());
+    sorted.sort();
+    return sorted.join(u" | "_qs).toStdString();
+}
+
+QJsonObject ok() {
+    return QJsonObject{{u"ok"_qs, true}};
+}
+
+// The interface runs in English here: an option shows `en`, else `he`.
+QString shown(const Localized& value) {
+    return value.of(AppLang::en).value_or(QString());
+}
+
+// What the shipped content says about a passage: its askable words, how each
+// is written in a question, and what it means.
+class PassageFacts {
+public:
+    struct Asked {
+        QString position;  // word position key of its (first) word
+        QString word;      // as a question shows it
+        QString meaning;   // as its right option shows it
+        QString key;       // gloss key, as coverage stores it
+    };
+
+    PassageFacts(std::shared_ptr<const ContentBundle> bundle, const QString& passageId)
+        : bundle_(std::move(bundle)), lexicon_(bundle_->lexemes) {
+        const TextDoc* doc = bundle_->textOfPassage(passageId);
+        if (doc == nullptr) {
+            return;
+        }
+        for (const Passage& passage : doc->passages) {
+            if (passage.id == passageId) {
+                view_.emplace(PassageView::build(*bundle_, *doc, passage, lexicon_));
+            }
+        }
+        if (!view_) {
+            return;
+        }
+        std::map<WordPosition, QString> words;
+        for (const PassageWord& word : view_->allWords()) {
+            words[word.position] = word.word;
+        }
+        for (const AskableWord& item : askable(*view_)) {
+            QStringList surface;
+            for (const WordPosition& position :
+                 item.gloss.positions.value_or(std::vector<WordPosition>{item.position})) {
+                surface.append(words[position]);
+            }
+            asked_.push_back(
+                Asked{item.position.key(), surface.join(u' '), shown(item.gloss.gloss), item.key});
+        }
+    }
+
+    bool valid() const { return view_.has_value(); }
+    const std::vector<Asked>& askableWords() const { return asked_; }
+    QString firstWordKey() const { return view_->allWords().front().position.key(); }
+
+    // The askable word a question asks, told by its word and the option
+    // texts: the one option that gives its meaning. None when no option, or
+    // more than one, does.
+    struct Answer {
+        int option;
+        const Asked* asked;
+    };
+    std::optional<Answer> answerTo(const QString& word, const QStringList& options) const {
+        std::optional<Answer> found;
+        for (const Asked& candidate : asked_) {
+            if (candidate.word != word) {
+                continue;
+            }
+            for (int i = 0; i < options.size(); ++i) {
+                if (options[i] == candidate.meaning) {
+                    if (found && found->option != i) {
+                        return std::nullopt;
+                    }
+                    found = Answer{i, &candidate};
+                }
+            }
+        }
+        return found;
+    }
+
+    // The comprehension option that is right, by its shown text.
+    QString rightComprehension() const {
+        const ComprehensionQuestion* question = view_->question();
+        if (question == nullptr || question->answerIndex < 0 ||
+            question->answerIndex >= static_cast<int>(question->options.size())) {
+            return {};
+        }
+        return shown(question->options[static_cast<std::size_t>(question->answerIndex)]);
+    }
+
+private:
+    std::shared_ptr<const ContentBundle> bundle_;
+    Lexicon lexicon_;
+    std::optional<PassageView> view_;
+    std::vector<Asked> asked_;
+};
+
+class StudyGameDriveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bundle_ = std::make_shared<const ContentBundle>(
+            readBundleFile(QStringLiteral(TIRVANEL_SHIPPED_BUNDLE)));
+        ASSERT_TRUE(profile_.isValid());
+        app_ = std::make_unique<DrivenApp>(QStringList{
+            u"--profile"_qs, profile_.path(), u"--reduce-motion"_qs, u"--size"_qs, u"420x860"_qs,
+            u"--seed"_qs, u"7"_qs, u"--lang"_qs, u"en"_qs, u"--now"_qs, kNow});
+        ASSERT_TRUE(app_->started()) << app_->startError().toStdString();
+    }
+
+    void TearDown() override {
+        if (HasFailure() && app_) {
+            std::cerr << "stderr of the application:\n" << app_->errorOutput().toStdString();
+        }
+    }
+
+    QJsonObject send(const QString& line) { return app_->send(line.toUtf8()); }
+
+    // Sends a command that should answer ok; the failure names the command
+    // and the answer.
+    ::testing::AssertionResult does(const QString& line) {
+        const QJsonObject answer = send(line);
+        if (answer == ok()) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << line.toStdString() << " -> " << text(answer);
+    }
+
+    // The visible keyed items now, by key (the first of each key).
+    std::map<QString, QJsonObject> items() {
+        const QJsonObject answer = send(u"items"_qs);
+        std::map<QString, QJsonObject> byKey;
+        for (const QJsonValue& value : answer.value(u"items"_qs).toArray()) {
+            const QJsonObject item = value.toObject();
+            byKey.emplace(item.value(u"key"_qs).toString(), item);
+        }
+        return byKey;
+    }
+
+    static QString textOf(const std::map<QString, QJsonObject>& items, const QString& key) {
+        const auto found = items.find(key);
+        return found == items.end() ? QString() : found->second.value(u"text"_qs).toString();
+    }
+
+    // The option texts of the question on screen, "option-0" onwards.
+    static QStringList options(const std::map<QString, QJsonObject>& items) {
+        QStringList texts;
+        while (items.contains(u"option-%1"_qs.arg(texts.size()))) {
+            texts.append(textOf(items, u"option-%1"_qs.arg(texts.size())));
+        }
+        return texts;
+    }
+
+    // Skips the guided tour that a first visit shows once its first frame is up.
+    void skipTour() {
+        ASSERT_TRUE(does(u"wait coach-skip"_qs));
+        ASSERT_TRUE(does(u"tap coach-skip"_qs));
+        ASSERT_TRUE(does(u"gone coach-card"_qs));
+    }
+
+    // The stored value of a preference that holds a JSON document.
+    static QJsonObject storedDocument(const QJsonObject& prefs, const QString& key) {
+        return QJsonDocument::fromJson(prefs.value(key).toString().toUtf8()).object();
+    }
+
+    std::shared_ptr<const ContentBundle> bundle_;
+    QTemporaryDir profile_;
+    std::unique_ptr<DrivenApp> app_;
+};
+
+TEST_F(StudyGameDriveTest, StudyPlayAndGoOnToTheNextPassage) {
+    const PassageFacts facts(bundle_, kPassage);
+    const PassageFacts next(bundle_, kNextPassage);
+    ASSERT_TRUE(facts.valid() && next.valid());
+    ASSERT_GT(facts.askableWords().size(), std::size_t{kWordsTapped});
+    ASSERT_FALSE(facts.rightComprehension().isEmpty());
+
+    // Home lists the passage; its study step opens with the first visit's tour.
+    ASSERT_TRUE(does(u"wait home"_qs));
+    ASSERT_TRUE(does(u"tap passage-"_qs + kPassage));
+    ASSERT_TRUE(does(u"wait word-"_qs + facts.firstWordKey()));
+    ASSERT_NO_FATAL_FAILURE(skipTour());
+    ASSERT_TRUE(does(u"gone gloss-card 0"_qs));
+
+    // Three askable words tapped: each opens its card, and the game asks them first.
+    QSet<QString> tappedWords;
+    for (int i = 0; i < kWordsTapped; ++i) {
+        const PassageFacts::Asked& word = facts.askableWords()[static_cast<std::size_t>(i)];
+        ASSERT_TRUE(does(u"tap word-"_qs + word.position)) << word.position.toStdString();
+        ASSERT_TRUE(does(u"wait gloss-card"_qs));
+        ASSERT_TRUE(does(u"settle"_qs));
+        tappedWords.insert(word.word);
+    }
+    ASSERT_TRUE(does(u"tap ready"_qs));
+    ASSERT_TRUE(does(u"wait game-word"_qs));
+    ASSERT_NO_FATAL_FAILURE(skipTour());
+
+    // Every word question: the first answered wrongly, the rest rightly.
+    const std::size_t expectedQuestions = std::min(facts.askableWords().size(), kWordsPerRound);
+    QSet<QString> firstAsked;
+    QSet<QString> askedKeys;
+    QString missedKey;
+    std::size_t asked = 0;
+    while (true) {
+        ASSERT_TRUE(does(u"settle"_qs));
+        const auto onScreen = items();
+        if (!onScreen.contains(u"game-word"_qs)) {
+            break;
+        }
+        ASSERT_LT(asked, expectedQuestions) << "more word questions than the round has";
+        const QString word = textOf(onScreen, u"game-word"_qs);
+        const QStringList shownOptions = options(onScreen);
+        const auto answer = facts.answerTo(word, shownOptions);
+        ASSERT_TRUE(answer) << "no single right option for " << word.toStdString() << " among "
+                            << shownOptions.join(u" | "_qs).toStdString();
+        askedKeys.insert(answer->asked->key);
+        if (asked < kWordsTapped) {
+            firstAsked.insert(word);
+        }
+        int choice = answer->option;
+        if (asked == 0) {
+            choice = (answer->option + 1) % static_cast<int>(shownOptions.size());
+            missedKey = answer->asked->key;
+        }
+        ASSERT_TRUE(does(u"tap option-%1"_qs.arg(choice)));
+        ASSERT_TRUE(does(u"wait feedback-continue"_qs));
+        ASSERT_TRUE(does(u"tap feedback-continue"_qs));
+        ++asked;
+    }
+    EXPECT_EQ(asked, expectedQuestions);
+    EXPECT_EQ(listed(firstAsked), listed(tappedWords));
+
+    // The comprehension question, answered rightly, then the results.
+    ASSERT_TRUE(does(u"wait comp"_qs));
+    const QStringList compOptions = options(items());
+    const qsizetype right = compOptions.indexOf(facts.rightComprehension());
+    ASSERT_GE(right, 0) << compOptions.join(u" | "_qs).toStdString();
+    ASSERT_TRUE(does(u"tap option-%1"_qs.arg(right)));
+    ASSERT_TRUE(does(u"wait feedback-continue"_qs));
+    ASSERT_TRUE(does(u"tap feedback-continue"_qs));
+    ASSERT_TRUE(does(u"wait results-stars"_qs));
+    ASSERT_TRUE(does(u"settle"_qs));
+
+    // One wrong answer costs nothing from 0; the others give 10 each.
+    const int score = 10 * static_cast<int>(expectedQuestions - 1);
+    const auto results = items();
+    EXPECT_TRUE(textOf(results, u"results-points"_qs).contains(QString::number(score)))
+        << textOf(results, u"results-points"_qs).toStdString();
+    ASSERT_TRUE(results.contains(u"next-passage"_qs));
+
+    ASSERT_TRUE(does(u"tap next-passage"_qs));
+    ASSERT_TRUE(does(u"wait word-"_qs + next.firstWordKey()));
+    EXPECT_TRUE(does(u"gone results-stars 0"_qs));
+    EXPECT_TRUE(does(u"gone game-word 0"_qs));
+
+    const QJsonObject answer = send(u"prefs"_qs);
+    const QJsonObject prefs = answer.value(u"prefs"_qs).toObject();
+    ASSERT_FALSE(prefs.isEmpty()) << text(answer);
+
+    const QJsonObject progress =
+        storedDocument(prefs, u"passageProgress"_qs).value(kPassage).toObject();
+    EXPECT_EQ(progress.value(u"bestScore"_qs), QJsonValue(score)) << text(prefs);
+    EXPECT_EQ(progress.value(u"stars"_qs), QJsonValue(3)) << text(prefs);
+    EXPECT_EQ(progress.value(u"plays"_qs), QJsonValue(1)) << text(prefs);
+
+    const QJsonObject coverage =
+        storedDocument(prefs, u"passageCoverage"_qs).value(kPassage).toObject();
+    QSet<QString> storedAsked;
+    for (const QJsonValue& key : coverage.value(u"asked"_qs).toArray()) {
+        storedAsked.insert(key.toString());
+    }
+    EXPECT_EQ(listed(storedAsked), listed(askedKeys));
+    EXPECT_EQ(coverage.value(u"missed"_qs), QJsonValue(QJsonArray{missedKey})) << text(prefs);
+
+    EXPECT_EQ(prefs.value(u"learningDays"_qs), QJsonValue(QJsonArray{kToday})) << text(prefs);
+    EXPECT_EQ(prefs.value(u"homeText"_qs), QJsonValue(kText)) << text(prefs);
+    EXPECT_TRUE(prefs.value(u"knownTexts"_qs).toArray().contains(kText)) << text(prefs);
+    EXPECT_EQ(prefs.value(u"tour.study"_qs), QJsonValue(true)) << text(prefs);
+    EXPECT_EQ(prefs.value(u"tour.game"_qs), QJsonValue(true)) << text(prefs);
+
+    EXPECT_TRUE(does(u"quit"_qs));
+    ASSERT_TRUE(app_->waitForExit());
+    EXPECT_EQ(app_->exitCode(), 0);
+}
+
+}  // namespace
+}  // namespace tirvanel::test
