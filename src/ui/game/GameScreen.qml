@@ -16,6 +16,8 @@ FocusScope {
 
     objectName: "game-screen"
     focus: true
+    // The keys are the screen's from its first frame, whatever held them before.
+    Component.onCompleted: screen.forceActiveFocus()
 
     Accessible.role: Accessible.Pane
     Accessible.name: controller.title
@@ -164,6 +166,7 @@ FocusScope {
             onAgain: controller.again()
             onAnotherRound: controller.nextRound()
         }
+        onActiveChanged: if (!active) screen.forceActiveFocus()
     }
 
     Loader {
@@ -184,6 +187,7 @@ FocusScope {
             onDone: controller.endTour()
             Keys.onEscapePressed: controller.endTour()
         }
+        onActiveChanged: if (!active) screen.forceActiveFocus()
     }
 
     Loader {
@@ -205,4 +209,6 @@ FocusScope {
     // Digits choose, Enter and Space go on; Escape asks first.
     Keys.onPressed: event => event.accepted = !event.isAutoRepeat && play.visible && controller.pressKey(event.key)
     Keys.onEscapePressed: exitConfirm.active = play.visible
+    // Escape is the shell's "back" elsewhere; here it asks first.
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && play.visible
 }
