@@ -17,6 +17,11 @@ namespace {
 const QByteArray kPng = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(64, 'x');
 const QString kText = u"סיימתי את קטע 2 בטירוונל ⭐⭐"_qs;
 
+// How a path stands inside a message: isolated left to right.
+QString isolated(const QString& path) {
+    return u'\u2066' + path + u'\u2069';
+}
+
 QByteArray contentsOf(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -60,7 +65,7 @@ TEST_F(SharerTest, GivenPathGetsTheImageAndTheClipboardTheText) {
     EXPECT_EQ(clipboard(), kText);
     EXPECT_EQ(asked.count(), 0);
     ASSERT_EQ(told.count(), 1);
-    EXPECT_EQ(lastTold(told), he.savedImage(path));
+    EXPECT_EQ(lastTold(told), he.savedImage(isolated(path)));
     EXPECT_TRUE(lastTold(told).contains(path));
     EXPECT_FALSE(sharer->waiting());
 }
@@ -125,7 +130,7 @@ TEST_F(SharerTest, DialogChoosesWhereTheImageGoes) {
     EXPECT_EQ(clipboard(), kText);
     EXPECT_FALSE(sharer->waiting());
     ASSERT_EQ(told.count(), 1);
-    EXPECT_EQ(lastTold(told), he.savedImage(path));
+    EXPECT_EQ(lastTold(told), he.savedImage(isolated(path)));
 }
 
 // An existing file is replaced only after a yes; a no goes back to the
@@ -158,7 +163,7 @@ TEST_F(SharerTest, ExistingFileIsReplacedOnlyAfterAskingTheLearner) {
     sharer->replaceAnswered(true);
     EXPECT_EQ(contentsOf(path), kPng);
     EXPECT_EQ(clipboard(), kText);
-    EXPECT_EQ(lastTold(told), he.savedImage(path));
+    EXPECT_EQ(lastTold(told), he.savedImage(isolated(path)));
     EXPECT_FALSE(sharer->waiting());
 }
 

@@ -291,7 +291,7 @@ TEST_F(ResultsViewTest, ShareSavesTheCardAndCopiesTheText) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), results->shareText());
     QTRY_VERIFY(shown("message-bar"));
     EXPECT_EQ(textOf("message-bar-text"),
-              u"Image saved to %1; the text is on the clipboard"_qs.arg(path));
+              u"Image saved to \u2066%1\u2069; the text is on the clipboard"_qs.arg(path));
 }
 
 }  // namespace

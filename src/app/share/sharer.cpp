@@ -129,7 +129,8 @@ void Sharer::save(const QString& text, const QByteArray& png, const QString& pat
         emit told(strings().shareFailed());
         return;
     }
-    emit told(strings().savedImage(QDir::toNativeSeparators(path)));
+    // A path reads left to right even inside a Hebrew sentence.
+    emit told(strings().savedImage(u'\u2066' + QDir::toNativeSeparators(path) + u'\u2069'));
 }
 
 void Sharer::copyText(const QString& text) {

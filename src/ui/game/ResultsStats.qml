@@ -61,6 +61,10 @@ Row {
                 color: Theme.cream
                 opacity: 0.7
                 horizontalAlignment: Text.AlignHCenter
+                // A long one-word label ("comprehension") shrinks to fit a
+                // phone's tile rather than losing its end.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 9
                 elide: Text.ElideRight
             }
         }
