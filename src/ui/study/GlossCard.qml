@@ -1,7 +1,6 @@
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Study
 
 // The card of a tapped word on the navy gradient: the word, how it is read
 // (with the way to the vowel table), its dictionary form, the expansion of

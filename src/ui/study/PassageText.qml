@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Study
@@ -56,7 +57,8 @@ Column {
     Repeater {
         model: passage.layout
 
-        delegate: Loader {
+        // Each block makes only the part of its kind.
+        delegate: Column {
             id: block
 
             required property string kind
@@ -70,20 +72,21 @@ Column {
             required property bool open
 
             width: passage.width
-            sourceComponent: block.kind === "header" ? header : block.kind === "run" ? run : sentence
 
-            Component {
-                id: header
+            Repeater {
+                model: block.kind === "header" ? 1 : 0
 
-                SectionHeader {
+                delegate: SectionHeader {
+                    width: block.width
                     label: block.label
                 }
             }
-            Component {
-                id: run
+            Repeater {
+                model: block.kind === "run" ? 1 : 0
 
-                Item {
+                delegate: Item {
                     objectName: "run-" + block.name
+                    width: block.width
                     implicitHeight: words.implicitHeight + (block.paragraphEnd ? 12 : 0)
 
                     PassageRun {
@@ -96,12 +99,13 @@ Column {
                     }
                 }
             }
-            Component {
-                id: sentence
+            Repeater {
+                model: block.kind === "sentence" ? 1 : 0
 
-                SentenceBlock {
+                delegate: SentenceBlock {
                     id: sentenceBlock
 
+                    width: block.width
                     sentenceKey: block.sentenceKey
                     translation: block.translation
                     draft: block.draft

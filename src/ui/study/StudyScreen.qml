@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
@@ -164,20 +165,23 @@ Rectangle {
         onReadyTapped: screen.controller.ready()
     }
 
-    Loader {
-        anchors.fill: parent
-        active: !screen.controller.valid
-        sourceComponent: StudyError {
+    // The error page, in place of the screen, when the passage cannot be shown.
+    Repeater {
+        model: screen.controller.valid ? 0 : 1
+
+        delegate: StudyError {
+            width: screen.width
+            height: screen.height
             message: screen.controller.error
         }
     }
 
-    Loader {
-        objectName: "study-tour-layer"
-        anchors.fill: parent
-        z: 100
-        active: screen.controller.tourShown
-        sourceComponent: StudyTour {
+    // The tour, above everything, while it is shown.
+    Repeater {
+        model: screen.controller.tourShown ? 1 : 0
+
+        delegate: StudyTour {
+            z: 100
             controller: screen.controller
             phaseTarget: phase
             textTarget: passageCard

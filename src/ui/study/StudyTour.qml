@@ -1,7 +1,6 @@
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Study
 
 // The study screen's guided tour: the two steps, the passage, the gloss card
 // (opened on a sample word), the sentence translation, the game, the exit
