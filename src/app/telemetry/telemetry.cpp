@@ -2,7 +2,6 @@
 
 #include "app/prefs/preference_store.h"
 
-#include <QTimeZone>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
@@ -24,7 +23,7 @@ void Telemetry::log(const QString& event, const boost::json::object& fields) {
         return;
     }
     boost::json::object entry;
-    const QString at = clock_.now().toTimeZone(QTimeZone::utc()).toString(Qt::ISODateWithMs);
+    const QString at = clock_.now().toUTC().toString(Qt::ISODateWithMs);
     entry["t"] = at.toStdString();
     entry["s"] = sessionId().toStdString();
     entry["e"] = event.toStdString();
