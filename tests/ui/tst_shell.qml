@@ -88,12 +88,17 @@ TestCase {
         const app = openApp(420);
         Router.go("/read/bereishis-5752/01/game");
         compare(Router.pages.count, 3);
-        const game = findChild(app.contentItem, "placeholder-game");
+        const game = findChild(app.contentItem, "game-screen");
         verify(game !== null);
-        verify(game.visible);
+        tryVerify(() => game.visible);
+        const study = findChild(app.contentItem, "study");
+        verify(study !== null);
+        verify(!study.visible);
         Router.back();
         compare(Router.location, "/read/bereishis-5752/01");
-        verify(findChild(app.contentItem, "placeholder-study").visible);
+        // The study page under the game kept its state and shows again.
+        compare(findChild(app.contentItem, "study"), study);
+        verify(study.visible);
         Router.go("/no/such/place");
         verify(findChild(app.contentItem, "error-page") !== null);
         mouseClick(findChild(app.contentItem, "error-home"));
