@@ -160,6 +160,7 @@ FocusScope {
         objectName: "results-" + controller.round
         anchors.fill: parent
         active: controller.phase === GameController.Results && controller.results !== null
+        visible: active
         focus: active
         sourceComponent: ResultsView {
             results: controller.results
