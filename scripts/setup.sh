@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libbenchmark-dev fonts-dejavu-core tzdata xvfb xauth imagemagick
   qt6-translations-l10n
   qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-folderlistmodel
 )
 
 missing=()

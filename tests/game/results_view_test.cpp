@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -71,14 +73,18 @@ protected:
         results = std::make_unique<RoundResults>(round, S(AppLang::en));
         QQmlComponent component(&engine);
         component.setData("import Tirvanel.Game\nResultsView {}", QUrl());
-        QObject* object = component.createWithInitialProperties(
-            {{u"results"_qs, QVariant::fromValue<QObject*>(results.get())}});
+        // Made inside the window, as the game screen makes it: its dialogs
+        // find their window when they are completed.
+        QObject* object = component.beginCreate(engine.rootContext());
         if (object == nullptr) {
             ADD_FAILURE() << component.errorString().toStdString();
             return nullptr;
         }
+        component.setInitialProperties(
+            object, {{u"results"_qs, QVariant::fromValue<QObject*>(results.get())}});
         view.reset(qobject_cast<QQuickItem*>(object));
         view->setParentItem(window.contentItem());
+        component.completeCreate();
         view->setSize(window.size());
         view->forceActiveFocus();
         QTest::qWait(30);
@@ -239,7 +245,7 @@ TEST_F(ResultsViewTest, CelebratesWithSoundsInOrder) {
     RoundResults::Round round = roundOf(2);
     round.newRankId = u"bronze"_qs;
     ASSERT_NE(show(round), nullptr);
-    QTRY_COMPARE_WITH_TIMEOUT(played.count(), 4, 4000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return played.count() >= 4; }, 4000)) << played.count();
     QStringList names;
     for (const QList<QVariant>& call : played) {
         names << call.at(0).toString();
@@ -274,6 +280,23 @@ TEST_F(ResultsViewTest, WaysOnGoWhereTheySay) {
     EXPECT_EQ(context->router()->location(), u"/read/bereishis-5752/03");
 }
 
+// Every way on is reached with Tab, each in its turn.
+TEST_F(ResultsViewTest, TabReachesEveryWayOn) {
+    ASSERT_NE(show(roundOf(1)), nullptr);
+    QStringList reached;
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(&window, Qt::Key_Tab);
+        if (QQuickItem* focused = window.activeFocusItem()) {
+            reached << focused->objectName();
+        }
+    }
+    for (const char* key :
+         {"next-round", "next-passage", "share-result", "back-to-study", "results-home"}) {
+        EXPECT_TRUE(reached.contains(QLatin1String(key)))
+            << key << " not in " << reached.join(u' ').toStdString();
+    }
+}
+
 // Share: the card is saved (here to a given path), the text is on the
 // clipboard, and the message bar says so.
 TEST_F(ResultsViewTest, ShareSavesTheCardAndCopiesTheText) {
@@ -289,9 +312,67 @@ TEST_F(ResultsViewTest, ShareSavesTheCardAndCopiesTheText) {
     ASSERT_TRUE(saved.load(path, "PNG"));
     EXPECT_EQ(saved.size(), QSize(1080, 1080));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), results->shareText());
-    QTRY_VERIFY(shown("message-bar"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown("message-bar"); }));
     EXPECT_EQ(textOf("message-bar-text"),
               u"Image saved to \u2066%1\u2069; the text is on the clipboard"_qs.arg(path));
+}
+
+}  // namespace
+}  // namespace tirvanel::test
+
+namespace tirvanel::test {
+namespace {
+
+// Without a given path the save dialog asks, opening in the pictures folder
+// every time; a file that is there is replaced only after a yes.
+TEST_F(ResultsViewTest, ShareAsksWhereToSaveAndBeforeReplacing) {
+    // The pictures folder of the test mode's profile, with a picture there
+    // under the proposed name.
+    const QString pictures = Sharer::picturesFolder().toLocalFile();
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString path = pictures + u"/tirvanel.png"_qs;
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old picture");
+    }
+    ASSERT_NE(show(roundOf(3)), nullptr);
+    QObject* save = view->findChild<QObject*>(u"save-image-dialog"_qs);
+    QObject* replace = view->findChild<QObject*>(u"replace-image-dialog"_qs);
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(replace, nullptr);
+    const auto answer = [](QObject* dialog, const char* method) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(dialog, method));
+    };
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        click("share-result");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return save->property("visible").toBool(); }));
+        EXPECT_EQ(save->property("currentFolder").toUrl(), Sharer::picturesFolder()) << attempt;
+        EXPECT_TRUE(save->property("selectedFile").toUrl().toString().endsWith(u"/tirvanel.png"));
+        if (attempt == 0) {
+            answer(save, "reject");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !save->property("visible").toBool(); }));
+        }
+    }
+    answer(save, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replace->property("visible").toBool(); }));
+    EXPECT_TRUE(replace->property("text").toString().contains(u"tirvanel.png"));
+    answer(replace, "reject");
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old picture");
+    kept.close();
+
+    // A no goes back to the dialog; this time the answer is yes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return save->property("visible").toBool(); }));
+    answer(save, "accept");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replace->property("visible").toBool(); }));
+    answer(replace, "accept");
+    QImage saved;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.load(path, "PNG"); }));
+    EXPECT_EQ(saved.size(), QSize(1080, 1080));
+    QFile::remove(path);
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ Item {
         nameFilters: ["PNG (*.png)"]
         defaultSuffix: "png"
         options: FileDialog.DontConfirmOverwrite
+        // Qt's own word, in the interface language: Qt Quick's own dialog
+        // would otherwise say "Open".
+        acceptLabel: qsTranslate("QPlatformTheme", "Save")
         onAccepted: dialogs.sharer.saveChosen(saveDialog.selectedFile)
         onRejected: dialogs.sharer.saveDeclined()
     }
