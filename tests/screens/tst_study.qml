@@ -181,13 +181,14 @@ TestCase {
 
     function test_sentenceTranslationOpensAndCloses() {
         const screen = open(thirdPassage);
-        const translation = item(screen, "sentence-b:1-0");
-        verify(!translation.visible);
+        verify(findChild(screen, "sentence-b:1-0") === null, "a closed translation is not made");
         verify(!item(screen, "word-b:1:3").shaded);
+        compare(item(screen, "sentence-toggle-b:1-0").Accessible.name, "תרגום המשפט");
 
         tap(screen, "sentence-toggle-b:1-0");
-        tryVerify(() => translation.visible);
-        compare(translation.text, "מכך יכול כל יהודי ללמוד הוראה.");
+        tryVerify(() => findChild(screen, "sentence-b:1-0") !== null);
+        compare(item(screen, "sentence-b:1-0").text, "מכך יכול כל יהודי ללמוד הוראה.");
+        compare(item(screen, "sentence-toggle-b:1-0").Accessible.name, "הסתרת תרגום המשפט");
         verify(item(screen, "word-b:1:3").shaded);
         verify(item(screen, "word-b:1:3").spaceShaded);
         verify(!item(screen, "word-b:1:0").spaceShaded, "no space before the first word");
@@ -195,10 +196,15 @@ TestCase {
         verify(!item(screen, "sentence-draft-b:1-0").visible);
 
         tap(screen, "sentence-toggle-b:1-9");
-        tryVerify(() => item(screen, "sentence-draft-b:1-9").visible);
+        tryVerify(() => findChild(screen, "sentence-draft-b:1-9") !== null && findChild(screen, "sentence-draft-b:1-9").visible);
         tap(screen, "sentence-toggle-b:1-0");
-        tryVerify(() => !translation.visible);
+        tryVerify(() => findChild(screen, "sentence-b:1-0") === null);
         verify(!item(screen, "word-b:1:3").shaded);
+
+        // From the keyboard too.
+        item(screen, "sentence-toggle-b:1-0").forceActiveFocus();
+        keyClick(Qt.Key_Return);
+        tryVerify(() => findChild(screen, "sentence-b:1-0") !== null);
     }
 
     function test_keyboardMovesThroughTheWordsAndOpensTheCard() {
@@ -254,8 +260,9 @@ TestCase {
         verify(inView(list, toggle, Qt.rect(0, 0, toggle.width, toggle.height)));
         const before = list.contentY;
         mouseClick(toggle);
+        tryVerify(() => findChild(screen, "sentence-b:1-9") !== null);
         const translation = item(screen, "sentence-b:1-9");
-        tryVerify(() => translation.visible && inView(list, translation, Qt.rect(0, 0, translation.width, translation.height)), 5000, "the translation scrolls into view");
+        tryVerify(() => inView(list, translation, Qt.rect(0, 0, translation.width, translation.height)), 5000, "the translation scrolls into view");
         verify(list.contentY > before);
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
@@ -14,7 +15,6 @@ Column {
     required property bool draft
     required property bool open
     readonly property alias toggle: toggle
-    readonly property alias translationItem: translationText
 
     signal toggled
 
@@ -23,15 +23,29 @@ Column {
     LayoutMirroring.enabled: Strings.s.rightToLeft
     LayoutMirroring.childrenInherit: true
 
-    Pressable {
+    // A compact text button; lighter than the kit's pressable, since a long
+    // passage has many of them.
+    Item {
         id: toggle
 
+        readonly property string label: block.open ? Strings.s.hideSentence : Strings.s.showSentence
+
         objectName: "sentence-toggle-" + block.sentenceKey
-        label: block.open ? Strings.s.hideSentence : Strings.s.showSentence
-        focusRadius: 6
-        onTapped: block.toggled()
+        width: row.implicitWidth
+        height: row.implicitHeight
+        activeFocusOnTab: true
+
+        Accessible.role: Accessible.Button
+        Accessible.name: toggle.label
+        Accessible.focusable: true
+        Accessible.onPressAction: block.toggled()
+        Keys.onReturnPressed: block.toggled()
+        Keys.onEnterPressed: block.toggled()
+        Keys.onSpacePressed: block.toggled()
 
         Row {
+            id: row
+
             spacing: 6
             topPadding: 4
             bottomPadding: 4
@@ -45,36 +59,52 @@ Column {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: toggle.label
-                font: Theme.sans(13.5, Font.DemiBold)
+                font.family: Theme.sansFamily
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                font.underline: true
                 color: Theme.goldDeep
-                Rectangle {
-                    anchors.top: parent.baseline
-                    anchors.topMargin: 3
-                    width: parent.width
-                    height: 1
-                    color: Theme.goldDeep
-                }
             }
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 8
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.gold
+            visible: toggle.activeFocus
+        }
+
+        TapHandler {
+            onTapped: block.toggled()
         }
     }
 
-    Text {
-        id: translationText
+    // Made only while open: most translations are never opened.
+    Repeater {
+        model: block.open ? 1 : 0
 
-        objectName: "sentence-" + block.sentenceKey
-        width: block.width
-        visible: block.open
-        text: block.translation
-        wrapMode: Text.Wrap
-        horizontalAlignment: Text.AlignLeft
-        font: Theme.serif(500, 18)
-        lineHeight: 1.4
-        color: Theme.ink
-    }
+        delegate: Column {
+            width: block.width
+            spacing: 6
 
-    DraftTag {
-        objectName: "sentence-draft-" + block.sentenceKey
-        visible: block.open && block.draft
-        color: Theme.draftInk
+            Text {
+                objectName: "sentence-" + block.sentenceKey
+                width: block.width
+                text: block.translation
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignLeft
+                font: Theme.serif(500, 18)
+                lineHeight: 1.4
+                color: Theme.ink
+            }
+            DraftTag {
+                objectName: "sentence-draft-" + block.sentenceKey
+                visible: block.draft
+                color: Theme.draftInk
+            }
+        }
     }
 }

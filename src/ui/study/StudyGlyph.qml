@@ -29,9 +29,6 @@ Item {
         height: root.size
         anchors.centerIn: parent
         antialiasing: true
-        layer.enabled: true
-        layer.samples: 4
-        layer.smooth: true
 
         ShapePath {
             scale: Qt.size(root.size / 24, root.size / 24)
