@@ -1,7 +1,6 @@
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Game
 
 // How much of the passage has been asked, as a text and a bar; when the
 // next passage is the main way on, the other round (or play again) is

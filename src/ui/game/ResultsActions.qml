@@ -1,7 +1,6 @@
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Game
 
 // The fixed foot of the results: the main way on (the next passage, else
 // another round, else play again), then share (from one star) and back to

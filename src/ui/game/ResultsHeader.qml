@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Game
 
 // The top of the results: three stars popping in one after another, the
 // title and line for the stars, and the pills for a new rank and an

@@ -1,7 +1,6 @@
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Game
 
 // The round's points counting up, and under them the new record or the
 // passage's best.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
-import Tirvanel.Game
 
 // Four tiles: accuracy, words right, the comprehension question's result
 // (a check, a cross, or a dash when there was none) and the best run.

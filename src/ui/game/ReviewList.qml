@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
-import Tirvanel.Kit
 
 // The words answered wrongly, in answer order: the word as written in
 // Yiddish, right to left in its own face, and its meaning.
