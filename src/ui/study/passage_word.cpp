@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QSGRectangleNode>
+#include <optional>
 
 namespace tirvanel {
 
@@ -108,8 +109,20 @@ void PassageWord::measure() {
     if (!isComponentComplete()) {
         return;
     }
+    // Every word of a passage measures with the one reading font: its
+    // metrics are made once, not once per word. Never destroyed, so that
+    // nothing of the font outlives the application at exit.
+    struct Measure {
+        QFont font;
+        std::optional<QFontMetricsF> metrics;
+    };
+    static auto* cache = new Measure;
     const QFont font = theme_ != nullptr ? theme_->reading() : QFont();
-    const QFontMetricsF metrics(font);
+    if (!cache->metrics || font != cache->font) {
+        cache->font = font;
+        cache->metrics.emplace(font);
+    }
+    const QFontMetricsF& metrics = *cache->metrics;
     // Right to left: the lead is at the right end, the trail at the left.
     const qreal lead = metrics.horizontalAdvance(lead_);
     const qreal trail = metrics.horizontalAdvance(trail_);
