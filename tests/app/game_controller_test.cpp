@@ -132,7 +132,7 @@ TEST(GameController, ComboAtFiveAndPerfectLastAnswer) {
     EXPECT_EQ(world.sounds->played.back(), "streak5");
     EXPECT_EQ(game->celebrations(), 1);
     EXPECT_EQ(game->feedbackRun(), u"5 ברצף");
-    QTRY_COMPARE_WITH_TIMEOUT(world.sounds->played.back(), std::string("combo"), 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.sounds->played.back() == "combo"; }, 1000));
     game->proceed();
     answerAndGoOn(*game, true);
     game->answer(game->answerIndex());

@@ -158,7 +158,7 @@ Column {
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: "lock"
+                        name: "unlock"
                         size: 20
                         color: Theme.navyDeep
                     }

@@ -4,7 +4,7 @@ import Tirvanel.App
 
 // A small line icon from the kit's own set, drawn as paths so it looks the
 // same whatever fonts the platform has. `name` picks it: "check", "cross",
-// "close", "bolt", "flame", "lock", "star", "arrow", "chevron",
+// "close", "bolt", "flame", "lock", "unlock", "home", "star", "arrow", "chevron",
 // "fast-forward", "play", "replay", "share", "book", "help", "speaker", "table".
 // Directional icons ("arrow", "chevron", "fast-forward", "play", "replay") point
 // forward in a left-to-right layout; set `mirror` to turn them around.
@@ -25,6 +25,8 @@ Item {
             "bolt": ["M14 2 L5 13.5 H11.5 L10 22 L19 10.5 H12.5 Z", ""],
             "flame": ["M12.5 2 C13.5 6 18.5 8.5 18.5 14.5 A6.5 6.5 0 0 1 5.5 14.5 C5.5 11 8 9.2 8.6 6.2 C10.2 7.7 10.6 9.6 11 11 C12.8 8.8 13.3 5.2 12.5 2 Z", ""],
             "lock": ["M6.5 10.5 H17.5 A2 2 0 0 1 19.5 12.5 V19 A2 2 0 0 1 17.5 21 H6.5 A2 2 0 0 1 4.5 19 V12.5 A2 2 0 0 1 6.5 10.5 Z", "M8 10.5 V7.5 A4 4 0 0 1 16 7.5 V10.5"],
+            "unlock": ["M6.5 10.5 H17.5 A2 2 0 0 1 19.5 12.5 V19 A2 2 0 0 1 17.5 21 H6.5 A2 2 0 0 1 4.5 19 V12.5 A2 2 0 0 1 6.5 10.5 Z", "M8 10.5 V7.5 A4 4 0 0 1 15.8 6.3"],
+            "home": ["", "M3 11.5 L12 3.8 L21 11.5 M5.8 9.3 V20 H10 V14.5 H14 V20 H18.2 V9.3"],
             "star": ["M12 2.6 L14.41 9.28 L21.51 9.51 L15.9 13.87 L17.88 20.69 L12 16.7 L6.12 20.69 L8.1 13.87 L2.49 9.51 L9.59 9.28 Z", ""],
             "arrow": ["", "M4 12 H19.5 M13.5 6 L19.5 12 L13.5 18"],
             "chevron": ["", "M9 5 L16 12 L9 19"],
