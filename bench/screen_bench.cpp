@@ -345,6 +345,7 @@ void runMemory(ScreenHarness& harness, const std::vector<PassageRef>& passages, 
     };
     openAndLeave(0);
     const qint64 afterFirst = bench::residentKib();
+    const int itemsAfterFirst = itemCount(harness.window()->contentItem());
     for (int i = 1; i < count; ++i) {
         openAndLeave(i);
     }
@@ -355,12 +356,26 @@ void runMemory(ScreenHarness& harness, const std::vector<PassageRef>& passages, 
         openAndLeave(i);
     }
     const qint64 afterAgain = bench::residentKib();
+    const int itemsAfterAgain = itemCount(harness.window()->contentItem());
+    // What the kept views alone weigh: those of as many other passages,
+    // built without a screen.
+    const bool others = static_cast<int>(passages.size()) >= 2 * count;
+    for (int i = count; others && i < 2 * count; ++i) {
+        harness.context().passageViews().view(passages[static_cast<std::size_t>(i)].id);
+    }
+    const qint64 afterViews = bench::residentKib();
     const auto mb = [](qint64 kib) { return static_cast<double>(kib) / 1024.0; };
     std::printf("open and leave %d passages in a row, resident memory (VmRSS):\n", count);
     std::printf("  after the first %.1f MB, after the last %.1f MB: %+.1f MB\n", mb(afterFirst),
                 mb(afterLast), mb(afterLast - afterFirst));
     std::printf("  after the same %d again %.1f MB: %+.1f MB over the second pass\n", count,
                 mb(afterAgain), mb(afterAgain - afterLast));
+    std::printf("  items in the window at home: %d after the first, %d after the second pass\n",
+                itemsAfterFirst, itemsAfterAgain);
+    if (others) {
+        std::printf("  the views of %d other passages, built without a screen: %+.1f MB\n", count,
+                    mb(afterViews - afterAgain));
+    }
 }
 
 void runShare(ScreenHarness& harness, int runs) {
