@@ -10,8 +10,8 @@
 #include "app/theme/brand_palette.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "ui/ui_plugins.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -19,13 +19,6 @@
 #include <QQuickWindow>
 #include <cstdio>
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_StudyPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_GamePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
 
 namespace {
 

@@ -9,20 +9,14 @@
 #include "app/theme/theme.h"
 #include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
+#include "ui/ui_plugins.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QtQuickTest/quicktest.h>
 #include <QFile>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QStandardPaths>
 
-Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_StudyPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_GamePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
 
 class Setup : public QObject {
     Q_OBJECT
