@@ -67,6 +67,8 @@ Item {
 
             Text {
                 objectName: "gloss-word"
+                // Clear of the close button, which sits at the end corner.
+                x: card.LayoutMirroring.enabled ? 40 : 0
                 width: content.width - 40
                 text: card.gloss.word
                 textFormat: Text.PlainText

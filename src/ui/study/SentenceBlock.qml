@@ -50,7 +50,7 @@ Column {
             topPadding: 4
             bottomPadding: 4
 
-            StudyGlyph {
+            Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: block.open ? "chevron-up" : "translate"
                 color: Theme.goldDeep

@@ -95,7 +95,7 @@ Rectangle {
                     anchors.centerIn: parent
                     spacing: 6
 
-                    StudyGlyph {
+                    Icon {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "tap"
                         size: 18

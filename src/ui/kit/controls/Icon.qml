@@ -5,7 +5,9 @@ import Tirvanel.App
 // A small line icon from the kit's own set, drawn as paths so it looks the
 // same whatever fonts the platform has. `name` picks it: "check", "cross",
 // "close", "bolt", "flame", "lock", "unlock", "home", "star", "arrow", "chevron",
-// "fast-forward", "play", "replay", "share", "book", "help", "speaker", "table".
+// "chevron-up", "fast-forward", "play", "replay", "share", "book", "help",
+// "speaker", "table", "tap" (a touch with its ripples), "translate" (two
+// speech cards).
 // Directional icons ("arrow", "chevron", "fast-forward", "play", "replay") point
 // forward in a left-to-right layout; set `mirror` to turn them around.
 Item {
@@ -37,6 +39,9 @@ Item {
             "book": ["", "M12 6.5 C10 5 7 4.5 3.5 5 V18.5 C7 18 10 18.5 12 20 C14 18.5 17 18 20.5 18.5 V5 C17 4.5 14 5 12 6.5 Z M12 6.5 V20"],
             "help": ["M12 16.3 A1.3 1.3 0 1 1 11.99 16.3 Z", "M12 2.8 A9.2 9.2 0 1 1 11.99 2.8 Z M9.3 9.4 A2.8 2.8 0 1 1 13.2 12 C12.4 12.4 12 13 12 13.9 V14.2"],
             "speaker": ["M9 3.6 A3.6 3.6 0 1 1 8.99 3.6 Z M2.5 20.5 C2.5 16 5.4 13.5 9 13.5 C12.6 13.5 15.5 16 15.5 20.5 Z", "M16.6 5.2 Q18.6 7.6 16.6 10 M19.2 2.8 Q23.4 7.6 19.2 12.4"],
+            "chevron-up": ["", "M5 15.5 L12 8.5 L19 15.5"],
+            "tap": ["M12 9.6 A2.4 2.4 0 1 1 11.99 9.6 Z", "M7.2 12 A4.8 4.8 0 0 1 16.8 12 M3.8 12 A8.2 8.2 0 0 1 20.2 12 M12 14.4 V21"],
+            "translate": ["", "M3.5 4 H13 V11.5 H8.5 L5.5 14 V11.5 H3.5 Z M11 12.5 V16 H16 L19 18.5 V16 H20.5 V8.5 H15 M6 7.8 H10.5 M15 11.2 H18"],
             "table": ["", "M5 4 H19 A1.5 1.5 0 0 1 20.5 5.5 V18.5 A1.5 1.5 0 0 1 19 20 H5 A1.5 1.5 0 0 1 3.5 18.5 V5.5 A1.5 1.5 0 0 1 5 4 Z M3.5 9.3 H20.5 M3.5 14.6 H20.5 M9.5 9.3 V20 M15 9.3 V20"]
         })
     readonly property list<string> glyph: root.paths[root.name] ?? ["", ""]
