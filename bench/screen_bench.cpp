@@ -21,8 +21,8 @@
 #include "core/text/paragraph_keys.h"
 #include "core/text/segmentation.h"
 #include "share_card.h"
+#include "ui/ui_plugins.h"
 
-#include <QtQml/qqmlextensionplugin.h>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -32,13 +32,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-Q_IMPORT_QML_PLUGIN(Tirvanel_AppPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_KitPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_HomePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_StudyPlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_GamePlugin)
-Q_IMPORT_QML_PLUGIN(Tirvanel_ShellPlugin)
 
 namespace {
 
