@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tirvanel::test {
@@ -287,8 +288,7 @@ TEST_F(StudyGameDriveTest, StudyPlayAndGoOnToTheNextPassage) {
     // One wrong answer costs nothing from 0; the others give 10 each.
     const int score = 10 * static_cast<int>(expectedQuestions - 1);
     const auto results = items();
-    EXPECT_TRUE(textOf(results, u"results-points"_qs).contains(QString::number(score)))
-        << textOf(results, u"results-points"_qs).toStdString();
+    EXPECT_EQ(textOf(results, u"results-points"_qs).toStdString(), std::to_string(score));
     ASSERT_TRUE(results.contains(u"next-passage"_qs));
 
     ASSERT_TRUE(does(u"tap next-passage"_qs));
