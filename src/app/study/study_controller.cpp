@@ -375,7 +375,11 @@ void StudyController::firstFrameShown() {
         app_->knownTexts()->seen(doc_->id);
         app_->homeText()->select(doc_->id);
     }
-    if (!app_->prefs()->boolean(QString::fromLatin1(kTourKey)).value_or(false)) {
+    // Opened by a link to its game, the screen lies hidden under it: no tour
+    // then, which would take the keys from the game.
+    const QQuickItem* item = itemOf(this);
+    const bool shown = item == nullptr || item->isVisible();
+    if (shown && !app_->prefs()->boolean(QString::fromLatin1(kTourKey)).value_or(false)) {
         showTour();
     }
 }
