@@ -181,6 +181,7 @@ TestCase {
     function test_unknownPassageShowsAnError() {
         const screen = open(unknownPassage);
         verify(findChild(screen, "game-error").visible);
+        compare(findChild(screen, "message-title").text, "לא ניתן לפתוח את הקטע הזה");
         verify(!findChild(screen, "game-feedback").visible);
         mouseClick(findChild(screen, "game-error-home"));
         compare(Router.location, "/");

@@ -312,6 +312,7 @@ TestCase {
         const screen = createTemporaryObject(unknownPassage, testCase);
         waitForRendering(screen);
         verify(item(screen, "study-error").visible);
+        compare(item(screen, "message-title").text, "לא ניתן לפתוח את הקטע הזה");
         compare(findChild(screen, "study-tour"), null);
         Router.go("/read/nowhere/01");
         tap(screen, "study-error-home");

@@ -54,6 +54,7 @@ class S {
     Q_PROPERTY(QString showSentence READ showSentence CONSTANT)
     Q_PROPERTY(QString hideSentence READ hideSentence CONSTANT)
     Q_PROPERTY(QString tourHelp READ tourHelp CONSTANT)
+    Q_PROPERTY(QString passageUnavailable READ passageUnavailable CONSTANT)
     Q_PROPERTY(QString tourPhaseTitle READ tourPhaseTitle CONSTANT)
     Q_PROPERTY(QString tourPhaseBody READ tourPhaseBody CONSTANT)
     Q_PROPERTY(QString tourTextTitle READ tourTextTitle CONSTANT)
@@ -175,6 +176,8 @@ public:
     QString showSentence() const;
     QString hideSentence() const;
     QString tourHelp() const;
+    // A passage that cannot be shown (unknown, or its content fails).
+    QString passageUnavailable() const;
     QString tourPhaseTitle() const;
     QString tourPhaseBody() const;
     QString tourTextTitle() const;

@@ -36,6 +36,10 @@ QString S::tourHelp() const {
     return pick(u"הסבר על המסך", u"How this screen works");
 }
 
+QString S::passageUnavailable() const {
+    return pick(u"לא ניתן לפתוח את הקטע הזה", u"This passage cannot be opened");
+}
+
 QString S::tourPhaseTitle() const {
     return pick(u"שני שלבים", u"Two steps");
 }

@@ -149,10 +149,13 @@ FocusScope {
         trigger: controller.celebrations > 0 ? controller.celebrations : null
     }
 
-    GameError {
+    MessagePage {
+        objectName: "game-error"
         anchors.fill: parent
         visible: controller.error !== ""
-        message: controller.error
+        title: Strings.s.passageUnavailable
+        detail: controller.error
+        homeKey: "game-error-home"
     }
 
     // A fresh view for every round's results.

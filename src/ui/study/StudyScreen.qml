@@ -169,10 +169,13 @@ Rectangle {
     Repeater {
         model: screen.controller.valid ? 0 : 1
 
-        delegate: StudyError {
+        delegate: MessagePage {
+            objectName: "study-error"
             width: screen.width
             height: screen.height
-            message: screen.controller.error
+            title: Strings.s.passageUnavailable
+            detail: screen.controller.error
+            homeKey: "study-error-home"
         }
     }
 
