@@ -17,7 +17,6 @@
 #include <QQuickStyle>
 #include <QStandardPaths>
 
-
 class Setup : public QObject {
     Q_OBJECT
 
