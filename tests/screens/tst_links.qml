@@ -36,4 +36,20 @@ TestCase {
         tryVerify(() => findChild(game, "feedback-continue") !== null
                   && findChild(game, "feedback-continue").visible);
     }
+
+    // The tour's card can lie over the ready button: its Next moves the tour
+    // on and nothing beneath it.
+    function test_theTourCardTakesItsTapsAlone() {
+        const app = createTemporaryObject(appComponent, testCase, { width: 420, height: 860 });
+        verify(app !== null);
+        Router.go("/read/bereishis-5752/01");
+        const study = findChild(app.contentItem, "study");
+        let next = null;
+        tryVerify(() => (next = findChild(study, "coach-next")) !== null && next.visible);
+        for (let step = 1; step <= 3; ++step) {
+            next = findChild(study, "coach-next");
+            mouseClick(next);
+            compare(Router.location, "/read/bereishis-5752/01", "still studying after step " + step);
+        }
+    }
 }
