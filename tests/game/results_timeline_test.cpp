@@ -2,14 +2,12 @@
 
 #include "app/app_context.h"
 #include "app/feedback/feedback.h"
-#include "app/prefs/memory_preference_store.h"
-#include "app/state/clock.h"
 #include "app/theme/theme.h"
+#include "quiet_context.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimeZone>
 
 namespace tirvanel::test {
 namespace {
@@ -61,15 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
 // pending sounds with it.
 class TimelineInContext : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AppContext::Fixed fixed;
-        fixed.bundle = std::make_shared<const ContentBundle>();
-        fixed.prefs = std::make_unique<MemoryPreferenceStore>();
-        // A weekday afternoon in the default city: no rest in force.
-        fixed.clock =
-            Clock::startingAt(QDateTime({2025, 6, 11}, {15, 0}, QTimeZone("America/New_York")));
-        context = std::make_unique<AppContext>(std::move(fixed));
-    }
+    void SetUp() override { context = quietContext(); }
 
     std::unique_ptr<AppContext> context;
 };

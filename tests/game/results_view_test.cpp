@@ -1,13 +1,12 @@
 #include "app/app_context.h"
 #include "app/feedback/feedback.h"
 #include "app/game/round_results.h"
-#include "app/prefs/memory_preference_store.h"
 #include "app/router/router.h"
 #include "app/share/sharer.h"
-#include "app/state/clock.h"
 #include "app/state/settings_notifier.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
+#include "quiet_context.h"
 
 #include <gtest/gtest.h>
 #include <QClipboard>
@@ -21,7 +20,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimeZone>
 
 namespace tirvanel::test {
 namespace {
@@ -52,13 +50,7 @@ RoundResults::Round roundOf(int stars) {
 class ResultsViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppContext::Fixed fixed;
-        fixed.bundle = std::make_shared<const ContentBundle>();
-        fixed.prefs = std::make_unique<MemoryPreferenceStore>();
-        // A weekday in the default city: no rest, so sounds pass the gate.
-        fixed.clock =
-            Clock::startingAt(QDateTime({2025, 6, 11}, {15, 0}, QTimeZone("America/New_York")));
-        context = std::make_unique<AppContext>(std::move(fixed));
+        context = quietContext();
         context->settings()->setLang(AppLang::en);
         context->theme()->setReduceMotion(true);
         loadShippedFonts(context->theme());
