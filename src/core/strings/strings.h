@@ -118,6 +118,47 @@ class S {
     Q_PROPERTY(QString ladderTitle READ ladderTitle CONSTANT)
     Q_PROPERTY(QString rankTop READ rankTop CONSTANT)
 
+    // The home screen, the today card and the text picker.
+    Q_PROPERTY(QString chooseSicha READ chooseSicha CONSTANT)
+    Q_PROPERTY(QString later READ later CONSTANT)
+    Q_PROPERTY(QString newBadge READ newBadge CONSTANT)
+    Q_PROPERTY(QString newSichaTitle READ newSichaTitle CONSTANT)
+    Q_PROPERTY(QString readingReview READ readingReview CONSTANT)
+    Q_PROPERTY(QString readingTitle READ readingTitle CONSTANT)
+    Q_PROPERTY(QString resume READ resume CONSTANT)
+    Q_PROPERTY(QString settings READ settings CONSTANT)
+    Q_PROPERTY(QString sichos READ sichos CONSTANT)
+    Q_PROPERTY(QString start READ start CONSTANT)
+    Q_PROPERTY(QString station770 READ station770 CONSTANT)
+    Q_PROPERTY(QString toSicha READ toSicha CONSTANT)
+    Q_PROPERTY(QString allSichosDone READ allSichosDone CONSTANT)
+    Q_PROPERTY(QString goalDone READ goalDone CONSTANT)
+    Q_PROPERTY(QString goalRest READ goalRest CONSTANT)
+    Q_PROPERTY(QString goalToday READ goalToday CONSTANT)
+    Q_PROPERTY(QString nextSicha READ nextSicha CONSTANT)
+    Q_PROPERTY(QString passagesDone READ passagesDone CONSTANT)
+    Q_PROPERTY(QString sichaDoneTitle READ sichaDoneTitle CONSTANT)
+    Q_PROPERTY(QString starsLabel READ starsLabel CONSTANT)
+    Q_PROPERTY(QString streakLabel READ streakLabel CONSTANT)
+    Q_PROPERTY(QString toNextSicha READ toNextSicha CONSTANT)
+    Q_PROPERTY(QString hereNow READ hereNow CONSTANT)
+    Q_PROPERTY(QString resumeWhereLeft READ resumeWhereLeft CONSTANT)
+    Q_PROPERTY(QString sichaComplete READ sichaComplete CONSTANT)
+
+    // The streak calendar.
+    Q_PROPERTY(QString calendarLearned READ calendarLearned CONSTANT)
+    Q_PROPERTY(QString calendarLight READ calendarLight CONSTANT)
+    Q_PROPERTY(QString calendarNote READ calendarNote CONSTANT)
+    Q_PROPERTY(QString calendarRest READ calendarRest CONSTANT)
+    Q_PROPERTY(QString calendarTitle READ calendarTitle CONSTANT)
+    Q_PROPERTY(QString nextMonth READ nextMonth CONSTANT)
+    Q_PROPERTY(QString prevMonth READ prevMonth CONSTANT)
+    Q_PROPERTY(QStringList weekdaysShort READ weekdaysShort CONSTANT)
+
+    // The update banner.
+    Q_PROPERTY(QString updateAction READ updateAction CONSTANT)
+    Q_PROPERTY(QString updateBanner READ updateBanner CONSTANT)
+
 public:
     // Hebrew, the default interface language.
     S() = default;
@@ -260,6 +301,59 @@ public:
     Q_INVOKABLE QString ladderNote(int points) const;
     Q_INVOKABLE QString rankToNext(int points, const QString& rankId) const;
     Q_INVOKABLE QString rankGained(const QString& rankId) const;
+
+    // The home screen, the today card and the text picker.
+    QString chooseSicha() const;
+    QString later() const;
+    QString newBadge() const;
+    QString newSichaTitle() const;
+    QString readingReview() const;
+    QString readingTitle() const;
+    QString resume() const;  // "Continue", on the pill and the resume button
+    QString settings() const;
+    QString sichos() const;
+    QString start() const;
+    QString station770() const;  // the header's line when there is one text
+    QString toSicha() const;
+    Q_INVOKABLE QString locked(int n) const;
+    Q_INVOKABLE QString newSichaPassages(int n) const;
+    Q_INVOKABLE QString passageNumber(int n) const;
+    Q_INVOKABLE QString sichaOf(int n, int m) const;
+    QString allSichosDone() const;
+    QString goalDone() const;
+    QString goalRest() const;
+    QString goalToday() const;
+    QString nextSicha() const;
+    QString passagesDone() const;  // the passages tile's label
+    QString sichaDoneTitle() const;
+    QString starsLabel() const;
+    QString streakLabel() const;
+    QString toNextSicha() const;
+    // `time` is the candle-lighting time as hours and minutes.
+    Q_INVOKABLE QString candleLighting(const QString& time) const;
+    // The today card's chip for a new text, named by its short name.
+    Q_INVOKABLE QString newSichaChip(const QString& name) const;
+    QString hereNow() const;
+    QString resumeWhereLeft() const;
+    QString sichaComplete() const;
+    Q_INVOKABLE QString pickerPassages(int done, int total) const;
+    Q_INVOKABLE QString pickerSummary(int texts, int done, int total) const;
+
+    // The streak calendar.
+    QString calendarLearned() const;
+    QString calendarLight() const;
+    QString calendarNote() const;
+    QString calendarRest() const;
+    QString calendarTitle() const;
+    QString nextMonth() const;
+    QString prevMonth() const;
+    QStringList weekdaysShort() const;  // Sunday first
+    // Days learnt in the month shown.
+    Q_INVOKABLE QString calendarMonth(int n) const;
+
+    // The update banner.
+    QString updateAction() const;
+    QString updateBanner() const;
 
     bool operator==(const S&) const = default;
 

@@ -7,7 +7,8 @@ import Tirvanel.App
 // "close", "bolt", "flame", "lock", "unlock", "home", "star", "arrow", "chevron",
 // "chevron-up", "fast-forward", "play", "replay", "share", "book", "help",
 // "speaker", "table", "tap" (a touch with its ripples), "translate" (two
-// speech cards).
+// speech cards), "chevron-down", "arrow-up", "arrow-down", "moon", "trophy",
+// "settings" (a gear), "update" (a download).
 // Directional icons ("arrow", "chevron", "fast-forward", "play", "replay") point
 // forward in a left-to-right layout; set `mirror` to turn them around.
 Item {
@@ -42,6 +43,13 @@ Item {
             "chevron-up": ["", "M5 15.5 L12 8.5 L19 15.5"],
             "tap": ["M12 9.6 A2.4 2.4 0 1 1 11.99 9.6 Z", "M7.2 12 A4.8 4.8 0 0 1 16.8 12 M3.8 12 A8.2 8.2 0 0 1 20.2 12 M12 14.4 V21"],
             "translate": ["", "M3.5 4 H13 V11.5 H8.5 L5.5 14 V11.5 H3.5 Z M11 12.5 V16 H16 L19 18.5 V16 H20.5 V8.5 H15 M6 7.8 H10.5 M15 11.2 H18"],
+            "chevron-down": ["", "M5 8.5 L12 15.5 L19 8.5"],
+            "arrow-up": ["", "M12 20 V4.5 M6 10.5 L12 4.5 L18 10.5"],
+            "arrow-down": ["", "M12 4 V19.5 M6 13.5 L12 19.5 L18 13.5"],
+            "moon": ["M14.5 3 A9 9 0 1 0 21 14.5 A7 7 0 1 1 14.5 3 Z", ""],
+            "trophy": ["", "M7.5 4 H16.5 V10 A4.5 4.5 0 0 1 7.5 10 Z M7.5 6 H4 V7.5 A3.5 3.5 0 0 0 7.8 11 M16.5 6 H20 V7.5 A3.5 3.5 0 0 1 16.2 11 M12 14.5 V18 M8 20.5 H16 M9.5 18 H14.5 V20.5"],
+            "settings": ["", "M12 9 A3 3 0 1 1 11.99 9 Z M12 5.5 A6.5 6.5 0 1 1 11.99 5.5 Z M12 2.5 V5.5 M12 18.5 V21.5 M2.5 12 H5.5 M18.5 12 H21.5 M5.3 5.3 L7.4 7.4 M16.6 16.6 L18.7 18.7 M5.3 18.7 L7.4 16.6 M16.6 7.4 L18.7 5.3"],
+            "update": ["", "M12 3.5 V15 M7 10.5 L12 15.5 L17 10.5 M4.5 17 V20 H19.5 V17"],
             "table": ["", "M5 4 H19 A1.5 1.5 0 0 1 20.5 5.5 V18.5 A1.5 1.5 0 0 1 19 20 H5 A1.5 1.5 0 0 1 3.5 18.5 V5.5 A1.5 1.5 0 0 1 5 4 Z M3.5 9.3 H20.5 M3.5 14.6 H20.5 M9.5 9.3 V20 M15 9.3 V20"]
         })
     readonly property list<string> glyph: root.paths[root.name] ?? ["", ""]
