@@ -3,9 +3,15 @@ import QtQuick.Shapes
 import Tirvanel.App
 
 // A surface in the navy gradient, from the top left to the bottom right
-// corner (a Rectangle's gradient runs only straight down or across).
+// corner (a Rectangle's gradient runs only straight down or across), with
+// corners rounded by `radius`.
 Shape {
     id: surface
+
+    property real radius: 0
+    readonly property real corner: Math.max(0, Math.min(surface.radius, surface.width / 2, surface.height / 2))
+
+    antialiasing: true
 
     ShapePath {
         strokeWidth: -1
@@ -25,21 +31,48 @@ Shape {
             }
         }
 
+        startX: surface.corner
+        startY: 0
+
         PathLine {
-            x: surface.width
+            x: surface.width - surface.corner
             y: 0
+        }
+        PathArc {
+            x: surface.width
+            y: surface.corner
+            radiusX: surface.corner
+            radiusY: surface.corner
         }
         PathLine {
             x: surface.width
+            y: surface.height - surface.corner
+        }
+        PathArc {
+            x: surface.width - surface.corner
             y: surface.height
+            radiusX: surface.corner
+            radiusY: surface.corner
+        }
+        PathLine {
+            x: surface.corner
+            y: surface.height
+        }
+        PathArc {
+            x: 0
+            y: surface.height - surface.corner
+            radiusX: surface.corner
+            radiusY: surface.corner
         }
         PathLine {
             x: 0
-            y: surface.height
+            y: surface.corner
         }
-        PathLine {
-            x: 0
+        PathArc {
+            x: surface.corner
             y: 0
+            radiusX: surface.corner
+            radiusY: surface.corner
         }
     }
 }
