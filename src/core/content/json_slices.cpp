@@ -1,0 +1,187 @@
+#include "core/content/json_slices.h"
+
+#include <cstring>
+
+namespace tirvanel::detail {
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+// Reads over what the scanner walks; `pos` is the next byte.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    bool atEnd() const { return pos_ >= text_.size(); }
+    char peek() const { return text_[pos_]; }
+    std::size_t pos() const { return pos_; }
+    void skipSpace() {
+        while (!atEnd() && isSpace(peek())) {
+            ++pos_;
+        }
+    }
+    bool take(char c) {
+        if (atEnd() || peek() != c) {
+            return false;
+        }
+        ++pos_;
+        return true;
+    }
+    // A string from its opening quote; false when it does not end. Sets
+    // `escaped` when it holds a backslash.
+    bool skipString(bool& escaped) {
+        ++pos_;  // the opening quote
+        while (true) {
+            const char* from = text_.data() + pos_;
+            const std::size_t left = text_.size() - pos_;
+            const void* quote = std::memchr(from, '"', left);
+            if (quote == nullptr) {
+                return false;
+            }
+            const auto quoteAt = static_cast<std::size_t>(static_cast<const char*>(quote) - from);
+            const void* slash = std::memchr(from, '\\', quoteAt);
+            if (slash == nullptr) {
+                pos_ += quoteAt + 1;
+                return true;
+            }
+            escaped = true;
+            pos_ += static_cast<std::size_t>(static_cast<const char*>(slash) - from) + 2;
+            if (pos_ > text_.size()) {
+                return false;
+            }
+        }
+    }
+    // One value of any kind; its inside is not checked beyond matching
+    // brackets outside strings.
+    bool skipValue() {
+        if (atEnd()) {
+            return false;
+        }
+        bool escaped = false;
+        const char first = peek();
+        if (first == '"') {
+            return skipString(escaped);
+        }
+        if (first == '{' || first == '[') {
+            std::size_t depth = 0;
+            while (!atEnd()) {
+                const char c = peek();
+                if (c == '"') {
+                    if (!skipString(escaped)) {
+                        return false;
+                    }
+                    continue;
+                }
+                ++pos_;
+                if (c == '{' || c == '[') {
+                    ++depth;
+                } else if ((c == '}' || c == ']') && --depth == 0) {
+                    return true;
+                }
+            }
+            return false;
+        }
+        const std::size_t start = pos_;
+        while (!atEnd()) {
+            const char c = peek();
+            if (c == ',' || c == '}' || c == ']' || c == ':' || c == '"' || c == '{' || c == '[' ||
+                isSpace(c)) {
+                break;
+            }
+            ++pos_;
+        }
+        return pos_ > start;
+    }
+    std::string_view slice(std::size_t from) const { return text_.substr(from, pos_ - from); }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+}  // namespace
+
+std::string_view trimJson(std::string_view text) {
+    while (!text.empty() && isSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && isSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<std::vector<JsonMember>> objectMembers(std::string_view text) {
+    Scanner scan(text);
+    if (!scan.take('{')) {
+        return std::nullopt;
+    }
+    std::vector<JsonMember> members;
+    scan.skipSpace();
+    if (scan.take('}')) {
+        return scan.atEnd() ? std::optional(std::move(members)) : std::nullopt;
+    }
+    while (true) {
+        scan.skipSpace();
+        if (scan.atEnd() || scan.peek() != '"') {
+            return std::nullopt;
+        }
+        const std::size_t keyStart = scan.pos();
+        bool escaped = false;
+        if (!scan.skipString(escaped)) {
+            return std::nullopt;
+        }
+        const std::string_view keyText = scan.slice(keyStart);
+        scan.skipSpace();
+        if (!scan.take(':')) {
+            return std::nullopt;
+        }
+        scan.skipSpace();
+        const std::size_t valueStart = scan.pos();
+        if (!scan.skipValue()) {
+            return std::nullopt;
+        }
+        members.push_back(
+            {keyText.substr(1, keyText.size() - 2), keyText, scan.slice(valueStart), escaped});
+        scan.skipSpace();
+        if (scan.take('}')) {
+            break;
+        }
+        if (!scan.take(',')) {
+            return std::nullopt;
+        }
+    }
+    return scan.atEnd() ? std::optional(std::move(members)) : std::nullopt;
+}
+
+std::optional<std::vector<std::string_view>> arrayElements(std::string_view text) {
+    Scanner scan(text);
+    if (!scan.take('[')) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> elements;
+    scan.skipSpace();
+    if (scan.take(']')) {
+        return scan.atEnd() ? std::optional(std::move(elements)) : std::nullopt;
+    }
+    while (true) {
+        scan.skipSpace();
+        const std::size_t valueStart = scan.pos();
+        if (!scan.skipValue()) {
+            return std::nullopt;
+        }
+        elements.push_back(scan.slice(valueStart));
+        scan.skipSpace();
+        if (scan.take(']')) {
+            break;
+        }
+        if (!scan.take(',')) {
+            return std::nullopt;
+        }
+    }
+    return scan.atEnd() ? std::optional(std::move(elements)) : std::nullopt;
+}
+
+}  // namespace tirvanel::detail
