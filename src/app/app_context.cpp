@@ -25,6 +25,8 @@
 #include "app/state/total_points.h"
 #include "app/telemetry/telemetry.h"
 #include "app/theme/theme.h"
+#include "app/update/update_banner_provider.h"
+#include "app/update/update_notifier.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -38,7 +40,19 @@ namespace tirvanel {
 
 namespace {
 constexpr const char* kContextProperty = "tirvanelAppContext";
+
+// The update check of this copy, or none where it never checks.
+CheckFunction updateCheckOf(const AppContext::Fixed& fixed, QObject* parent) {
+    if (!fixed.checkForUpdates) {
+        return {};
+    }
+    SiteCheckSettings settings;
+    settings.siteUrl = fixed.siteUrl;
+    settings.installedBuild = installedBuildNumber();
+    auto* site = new SiteCheck(std::move(settings), parent);
+    return [site](CheckCallback done) { site->run(std::move(done)); };
 }
+}  // namespace
 
 RandomFactory systemRandomFactory() {
     return [] {
@@ -95,6 +109,10 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
       haptics_(new Haptics(this)),
       qtTranslations_(new QtTranslations(this)),
       telemetry_(new Telemetry(fixed_.prefs.get(), fixed_.clock, fixed_.tester, this)),
+      updates_(
+          new UpdateNotifier(fixed_.prefs.get(), &fixed_.clock, updateCheckOf(fixed_, this), this)),
+      updateDismissed_(new UpdateDismissedNotifier(fixed_.prefs.get(), this)),
+      updateBanner_(new UpdateBannerProvider(updates_, updateDismissed_, this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     theme_->finishChange();
@@ -135,6 +153,8 @@ void AppContext::attachTo(QQmlEngine* engine) {
     QJSEngine::setObjectOwnership(progress_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(coverage_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(totalPoints_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(updates_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(updateBanner_, QJSEngine::CppOwnership);
     for (QObject* node : std::initializer_list<QObject*>{knownTexts_, newTexts_, unannouncedTexts_,
                                                          homeText_, homeTextDoc_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);

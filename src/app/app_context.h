@@ -40,6 +40,9 @@ class UnannouncedTextsProvider;
 class Telemetry;
 class Theme;
 class TotalPoints;
+class UpdateBannerProvider;
+class UpdateDismissedNotifier;
+class UpdateNotifier;
 
 // Makes a fresh generator for each game or effect that needs chance.
 using RandomFactory = std::function<Random()>;
@@ -65,6 +68,9 @@ public:
         bool tester = false;
         // The project's site, named in shared texts.
         QString siteUrl = QStringLiteral("https://tirvanel.app");
+        // Ask the site for newer builds: the shipped app outside a store
+        // package does; test applications do not.
+        bool checkForUpdates = false;
     };
 
     explicit AppContext(Fixed fixed, QObject* parent = nullptr);
@@ -106,6 +112,9 @@ public:
     Haptics* haptics() const { return haptics_; }
     QtTranslations* qtTranslations() const { return qtTranslations_; }
     Telemetry* telemetry() const { return telemetry_; }
+    UpdateNotifier* updates() const { return updates_; }
+    UpdateDismissedNotifier* updateDismissed() const { return updateDismissed_; }
+    UpdateBannerProvider* updateBanner() const { return updateBanner_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -137,6 +146,9 @@ private:
     Haptics* haptics_;
     QtTranslations* qtTranslations_;
     Telemetry* telemetry_;
+    UpdateNotifier* updates_;
+    UpdateDismissedNotifier* updateDismissed_;
+    UpdateBannerProvider* updateBanner_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

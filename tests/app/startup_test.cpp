@@ -116,7 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
                       OptionsCase{{u"--seed"_qs, u"0x10"_qs}, false},
                       OptionsCase{{u"--seed"_qs, u""_qs}, false},
                       OptionsCase{{u"--drive"_qs, u"--route"_qs, u"/kit"_qs}, true},
-                      OptionsCase{{u"--drive"_qs, u"--screenshot"_qs, u"a.png"_qs}, false}));
+                      OptionsCase{{u"--drive"_qs, u"--screenshot"_qs, u"a.png"_qs}, false},
+                      OptionsCase{{u"--site"_qs, u"https://tirvanel.app"_qs}, true},
+                      OptionsCase{{u"--site"_qs, u"http://127.0.0.1:8431"_qs}, true},
+                      // Refused only when the check runs: a failed check.
+                      OptionsCase{{u"--site"_qs, u"http://example.com"_qs}, true},
+                      OptionsCase{{u"--site"_qs, u"ftp://127.0.0.1"_qs}, false},
+                      OptionsCase{{u"--site"_qs, u"127.0.0.1:8431"_qs}, false},
+                      OptionsCase{{u"--site"_qs, u"http://"_qs}, false},
+                      OptionsCase{{u"--site"_qs, u"http://exa mple.com"_qs}, false},
+                      OptionsCase{{u"--site"_qs}, false}));
 
 TEST(StartupOptionsParse, ReadsEveryValue) {
     const auto parsed = parseStartupOptions(
@@ -143,6 +152,12 @@ TEST(StartupOptionsParse, ReadsEveryValue) {
     ASSERT_TRUE(std::holds_alternative<StartupOptions>(driven));
     EXPECT_TRUE(std::get<StartupOptions>(driven).drive);
     EXPECT_EQ(std::get<StartupOptions>(driven).seed, 42U);
+    EXPECT_EQ(std::get<StartupOptions>(driven).site, QString());
+
+    const auto local =
+        parseStartupOptions({u"tirvanel"_qs, u"--site"_qs, u"http://127.0.0.1:8431"_qs});
+    ASSERT_TRUE(std::holds_alternative<StartupOptions>(local));
+    EXPECT_EQ(std::get<StartupOptions>(local).site, u"http://127.0.0.1:8431");
 }
 
 // The seed reaches the random factory: two starts with one seed draw alike.

@@ -2,10 +2,12 @@
 
 #include "app/prefs/ini_preference_store.h"
 #include "app/sound/audio_sound_player.h"
+#include "app/update/update_check.h"
 #include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
 #include "core/content/content_error.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTimeZone>
@@ -71,7 +73,8 @@ std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOpti
         fixed.soundPlayer = std::make_unique<AudioSoundPlayer>();
     }
     fixed.tester = TIRVANEL_TESTER;
-    fixed.siteUrl = QStringLiteral(TIRVANEL_SITE_URL);
+    fixed.siteUrl = options.site.isEmpty() ? QStringLiteral(TIRVANEL_SITE_URL) : options.site;
+    fixed.checkForUpdates = !isStorePackage(QCoreApplication::applicationFilePath());
     fixed.clock = options.now ? Clock::startingAt(*options.now) : Clock();
     if (options.seed) {
         fixed.newRandom = seededRandomFactory(*options.seed);

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace tirvanel {
 
@@ -48,8 +49,10 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
     const QCommandLineOption drive(
         u"drive"_qs, u"Take commands on standard input, one a line; answer each in JSON."_qs);
     const QCommandLineOption seed(u"seed"_qs, u"Seed every random generator from N."_qs, u"N"_qs);
+    const QCommandLineOption site(u"site"_qs, u"Ask this site for updates (for tests)."_qs,
+                                  u"URL"_qs);
     parser.addOptions({help, bundle, profile, now, lang, theme, reduceMotion, route, size,
-                       screenshot, drive, seed});
+                       screenshot, drive, seed, site});
 
     if (!parser.parse(arguments)) {
         return UsageError{parser.errorText()};
@@ -79,6 +82,16 @@ std::variant<StartupOptions, UsageError> parseStartupOptions(const QStringList& 
         if (!options.seed) {
             return UsageError{u"--seed takes a whole number from 0 to 18446744073709551615"_qs};
         }
+    }
+    if (parser.isSet(site)) {
+        // Only the form is checked here; the update check refuses plain HTTP
+        // to anywhere but this machine.
+        const QUrl url(parser.value(site), QUrl::StrictMode);
+        const QString scheme = url.scheme();
+        if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+            return UsageError{u"--site takes an http:// or https:// address"_qs};
+        }
+        options.site = parser.value(site);
     }
     if (parser.isSet(lang)) {
         const QString value = parser.value(lang);

@@ -26,6 +26,7 @@ struct StartupOptions {
     QString screenshot;           // empty: run normally
     bool drive = false;           // take commands on standard input (drive/drive_session.h)
     std::optional<quint64> seed;  // every generator seeded from it: repeatable runs
+    QString site;                 // empty: the project site the build names
 };
 
 struct UsageError {

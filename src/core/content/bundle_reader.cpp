@@ -2,13 +2,11 @@
 
 #include "core/content/block_arena.h"
 #include "core/content/content_error.h"
-#include "core/content/sliced_bundle_reader.h"
 
 #include <QFile>
 #include <algorithm>
 #include <boost/json/parse.hpp>
 #include <boost/json/stream_parser.hpp>
-#include <optional>
 #include <string_view>
 
 namespace tirvanel {
@@ -73,15 +71,6 @@ ContentBundle readBundle(QByteArrayView utf8Json) {
     const std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom)) {
         text.remove_prefix(bom.size());
-    }
-    // Piece by piece first: the tree of the whole document would take several
-    // times the file's size. Any failure there is read again as a whole below,
-    // so that the error is the one of the first fault in the document.
-    try {
-        if (std::optional<ContentBundle> bundle = detail::readBundleInSlices(text)) {
-            return std::move(*bundle);
-        }
-    } catch (const ContentError&) {  // reported by the whole read below
     }
     // The document lives in one arena and is freed at once when the records are
     // built; a small document takes small blocks.
