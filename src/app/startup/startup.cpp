@@ -22,14 +22,15 @@ std::shared_ptr<const ContentBundle> loadBundle(const QString& path, QString* er
         *error = u"cannot read the content bundle %1: %2"_qs.arg(path, file.errorString());
         return nullptr;
     }
-    // Mapped rather than read into a copy: the reader walks the bytes once,
-    // and they leave the process's memory as soon as the file is closed.
+    // Mapped rather than read into a copy: the pages leave the process's
+    // memory as the read moves past them.
     const qint64 size = file.size();
     const uchar* mapped = size > 0 ? file.map(0, size) : nullptr;
     const QByteArray copy = mapped == nullptr ? file.readAll() : QByteArray();
     const QByteArrayView json = mapped != nullptr ? QByteArrayView(mapped, size) : copy;
     try {
-        return std::make_shared<const ContentBundle>(readBundle(json));
+        return std::make_shared<const ContentBundle>(mapped != nullptr ? readMappedBundle(json)
+                                                                       : readBundle(json));
     } catch (const ContentError& failure) {
         *error = u"the content bundle %1 cannot be read: %2"_qs.arg(
             path, QString::fromUtf8(failure.what()));

@@ -2,12 +2,21 @@
 
 #include "core/content/block_arena.h"
 #include "core/content/content_error.h"
+#include "core/content/sliced_bundle_reader.h"
 
 #include <QFile>
+#include <QtGlobal>
 #include <algorithm>
 #include <boost/json/parse.hpp>
 #include <boost/json/stream_parser.hpp>
+#include <functional>
+#include <optional>
 #include <string_view>
+
+#ifdef Q_OS_UNIX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace tirvanel {
 namespace {
@@ -64,13 +73,36 @@ QString describeParseError(std::string_view text, const json::error_code& error)
         .arg(QString::fromStdString(error.message()));
 }
 
-}  // namespace
+// Gives back the pages wholly inside `part`, which lies in a read-only file
+// mapping.
+void releasePages(std::string_view part) {
+#ifdef Q_OS_UNIX
+    static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(part.data());
+    const std::uintptr_t begin = (start + page - 1) / page * page;
+    const std::uintptr_t end = (start + part.size()) / page * page;
+    if (begin < end) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+    }
+#else
+    Q_UNUSED(part);
+#endif
+}
 
-ContentBundle readBundle(QByteArrayView utf8Json) {
+ContentBundle readText(QByteArrayView utf8Json, const std::function<void(std::string_view)>& done) {
     std::string_view text(utf8Json.data(), static_cast<std::size_t>(utf8Json.size()));
     const std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom)) {
         text.remove_prefix(bom.size());
+    }
+    // Piece by piece first: the tree of the whole document would take several
+    // times the file's size. Any failure there is read again as a whole below,
+    // so that the error is the one of the first fault in the document.
+    try {
+        if (std::optional<ContentBundle> bundle = detail::readBundleInSlices(text, done)) {
+            return std::move(*bundle);
+        }
+    } catch (const ContentError&) {  // reported by the whole read below
     }
     // The document lives in one arena and is freed at once when the records are
     // built; a small document takes small blocks.
@@ -87,6 +119,16 @@ ContentBundle readBundle(QByteArrayView utf8Json) {
     return ContentBundle::fromJson(document);
 }
 
+}  // namespace
+
+ContentBundle readBundle(QByteArrayView utf8Json) {
+    return readText(utf8Json, {});
+}
+
+ContentBundle readMappedBundle(QByteArrayView mapped) {
+    return readText(mapped, releasePages);
+}
+
 ContentBundle readBundleFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -95,7 +137,7 @@ ContentBundle readBundleFile(const QString& path) {
     const qint64 size = file.size();
     if (size > 0) {
         if (const uchar* mapped = file.map(0, size)) {
-            return readBundle(QByteArrayView(mapped, size));
+            return readMappedBundle(QByteArrayView(mapped, size));
         }
     }
     const QByteArray contents = file.readAll();  // files that cannot be mapped (pipes, empty files)

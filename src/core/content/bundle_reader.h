@@ -13,7 +13,13 @@ namespace tirvanel {
 // parse failed; for a format error with its JSON path.
 ContentBundle readBundle(QByteArrayView utf8Json);
 
-// readBundle on the contents of a file; a file that cannot be read throws
+// readBundle on the bytes of a read-only mapping of a file. The pages of what
+// has been read are given back to the system as the read goes (they fault in
+// again from the file if read again), so that the file does not stay in the
+// process's memory beside the records it becomes.
+ContentBundle readMappedBundle(QByteArrayView mapped);
+
+// readBundle on the contents of a file (mapped when it can be); a file that cannot be read throws
 // ContentError naming the file.
 ContentBundle readBundleFile(const QString& path);
 
