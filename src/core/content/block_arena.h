@@ -25,6 +25,11 @@ public:
     BlockArena(const BlockArena&) = delete;
     BlockArena& operator=(const BlockArena&) = delete;
 
+    // Forgets everything allocated but keeps the blocks for what comes next,
+    // so that parsing a document piece by piece touches the same memory again.
+    // Nothing allocated before may be used after.
+    void reuse();
+
 private:
     void* do_allocate(std::size_t bytes, std::size_t align) override;
     void do_deallocate(void*, std::size_t, std::size_t) override {}
@@ -33,10 +38,13 @@ private:
     }
 
     void* newBlock(std::size_t bytes);
+    void* nextBlock();
 
     std::size_t blockSize_;
-    std::vector<void*> blocks_;
-    char* current_ = nullptr;  // the block being carved
+    std::vector<void*> blocks_;  // of blockSize_ each
+    std::size_t nextBlock_ = 0;  // the first of blocks_ not carved since the last reuse()
+    std::vector<void*> large_;   // requests too large for a block
+    char* current_ = nullptr;    // the block being carved
     std::size_t used_ = 0;
 };
 

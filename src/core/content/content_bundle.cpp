@@ -40,21 +40,25 @@ void appendLexemes(const json::object& top, std::string_view key, const JsonPath
     const JsonPath groupsPath = root.key(key);
     const json::array& groups = detail::expectArray(*groupsValue, groupsPath);
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        const JsonPath groupPath = groupsPath.index(g);
-        const json::object& group = detail::expectObject(groups[g], groupPath);
-        const json::value* listValue = detail::present(group, "lexemes");
-        if (listValue == nullptr) {
-            continue;
-        }
-        const JsonPath listPath = groupPath.key("lexemes");
-        const json::array& list = detail::expectArray(*listValue, listPath);
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            lexemes.push_back(detail::readLexeme(list[i], listPath.index(i)));
-        }
+        detail::appendGroupLexemes(groups[g], groupsPath.index(g), lexemes);
     }
 }
 
 }  // namespace
+
+void detail::appendGroupLexemes(const json::value& groupValue, const JsonPath& at,
+                                std::vector<Lexeme>& lexemes) {
+    const json::object& group = detail::expectObject(groupValue, at);
+    const json::value* listValue = detail::present(group, "lexemes");
+    if (listValue == nullptr) {
+        return;
+    }
+    const JsonPath listPath = at.key("lexemes");
+    const json::array& list = detail::expectArray(*listValue, listPath);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        lexemes.push_back(detail::readLexeme(list[i], listPath.index(i)));
+    }
+}
 
 ContentBundle ContentBundle::fromJson(const boost::json::value& value) {
     const JsonPath root;

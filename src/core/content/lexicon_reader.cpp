@@ -25,12 +25,6 @@ Sense readSense(const json::value& value, const JsonPath& at) {
     return sense;
 }
 
-DictionaryForm readDictionaryForm(const json::value& value, const JsonPath& at) {
-    const json::object& object = expectObject(value, at);
-    return {.lemma = requiredString(object, "lemma", at),
-            .nikud = optionalText(object, "nikud", at)};
-}
-
 // A map from the document's keys to records, in document order.
 template <class V, class Read>
 OrderedMap<V> readMap(const json::value& value, const JsonPath& at, Read read) {
@@ -44,6 +38,12 @@ OrderedMap<V> readMap(const json::value& value, const JsonPath& at, Read read) {
 }
 
 }  // namespace
+
+DictionaryForm readDictionaryForm(const json::value& value, const JsonPath& at) {
+    const json::object& object = expectObject(value, at);
+    return {.lemma = requiredString(object, "lemma", at),
+            .nikud = optionalText(object, "nikud", at)};
+}
 
 Lexeme readLexeme(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);

@@ -9,6 +9,7 @@
 #include <boost/json/fwd.hpp>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace tirvanel {
 template <class V>
@@ -17,6 +18,7 @@ struct DecodeWord;
 struct DecodingContent;
 struct Dictionary;
 struct DictionaryEntry;
+struct DictionaryForm;
 struct DraftEntry;
 struct Lexeme;
 struct Localized;
@@ -35,8 +37,12 @@ std::optional<Localized> optionalLocalized(const boost::json::object& object, st
                                            const JsonPath& at);
 TextDoc readTextDoc(const boost::json::value& value, const JsonPath& at);
 Lexeme readLexeme(const boost::json::value& value, const JsonPath& at);
+// Appends the lexemes of one group of "units" or "lexicon".
+void appendGroupLexemes(const boost::json::value& group, const JsonPath& at,
+                        std::vector<Lexeme>& lexemes);
 Dictionary readDictionary(const boost::json::value& value, const JsonPath& at);
 DictionaryEntry readDictionaryEntry(const boost::json::value& value, const JsonPath& at);
+DictionaryForm readDictionaryForm(const boost::json::value& value, const JsonPath& at);
 DraftEntry readDraftEntry(const boost::json::value& value, const JsonPath& at);
 // "drafts": text id to (word form to DraftEntry).
 OrderedMap<OrderedMap<DraftEntry>> readDrafts(const boost::json::value& value, const JsonPath& at);

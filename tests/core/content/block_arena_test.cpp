@@ -4,6 +4,7 @@
 #include <boost/json/storage_ptr.hpp>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace tirvanel::detail {
 namespace {
@@ -32,6 +33,19 @@ TEST(BlockArenaTest, LargeRequestsGetTheirOwnBlock) {
     std::memset(large, 1, 10000);
     auto* next = static_cast<char*>(arena.allocate(16, 8));
     EXPECT_EQ(next, small + 16);  // the current block was not given up
+}
+
+TEST(BlockArenaTest, ReuseCarvesTheSameBlocksAgain) {
+    BlockArena arena(1024);
+    std::vector<void*> before;
+    for (int i = 0; i < 5; ++i) {
+        before.push_back(arena.allocate(256, 8));  // four fill the first block
+    }
+    std::memset(arena.allocate(10000, 8), 1, 10000);  // its own block, freed by reuse()
+    arena.reuse();
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(arena.allocate(256, 8), before[static_cast<std::size_t>(i)]) << i;
+    }
 }
 
 TEST(BlockArenaTest, DeallocationIsTrivial) {
