@@ -81,6 +81,8 @@ Item {
                     id: candleChip
 
                     objectName: "candle-chip"
+                    // A column does not mirror its children: the anchor does.
+                    anchors.left: dateColumn.left
                     visible: today.candleLine !== ""
                     width: candleRow.implicitWidth + 20
                     height: 30
