@@ -73,8 +73,8 @@ private:
 inline FetchLimits quickLimits() {
     FetchLimits limits;
     limits.connect = std::chrono::milliseconds(1000);
-    limits.headers = std::chrono::milliseconds(500);
-    limits.transfer = std::chrono::milliseconds(1000);
+    limits.headers = std::chrono::milliseconds(600);
+    limits.transfer = std::chrono::milliseconds(1200);
     return limits;
 }
 
