@@ -12,6 +12,7 @@ Item {
     required property int index
     required property string key
     required property string label
+    required property string glyph
     required property string nodeState
     required property int number
     required property int stars
@@ -61,7 +62,8 @@ Item {
         anchors.fill: parent
         size: node.nodeSize
         nodeState: node.nodeState
-        text: node.label
+        // Numbers in the interface's own numerals (letters in Hebrew).
+        text: node.glyph !== "" ? node.glyph : Strings.s.stationNumber(node.number)
         scale: tap.pressed ? 0.96 : 1
     }
 
