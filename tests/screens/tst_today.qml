@@ -109,6 +109,17 @@ Item {
             tryCompare(ladder, "visible", false);
         }
 
+        function test_4_streakTileOpensTheCalendar() {
+            const card = createTemporaryObject(cardComponent, root);
+            const sheet = findChild(card, "streak-calendar");
+            verify(sheet);
+            verify(!sheet.opened);
+            mouseClick(findChild(card, "streak"));
+            tryCompare(sheet, "opened", true);
+            sheet.close();
+            tryCompare(sheet, "visible", false);
+        }
+
         function test_5_compactGoalTooltip() {
             const bar = createTemporaryObject(barComponent, root);
             const tip = findChild(bar, "compact-goal-tip");

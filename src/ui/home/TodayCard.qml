@@ -13,13 +13,6 @@ Item {
     // Shows a text on the home screen.
     signal showText(string textId)
 
-    function openStreakCalendar() {
-        if (streakSheet.item)
-            streakSheet.item.open();
-        else
-            streakSheet.active = true;
-    }
-
     implicitHeight: content.implicitHeight + 36
 
     TodayFigures {
@@ -142,7 +135,7 @@ Item {
                 height: streakTile.implicitHeight
                 label: Strings.s.streakLabel + ": " + today.streakDays
                 focusRadius: 16
-                onTapped: card.openStreakCalendar()
+                onTapped: streakSheet.open()
 
                 TodayTile {
                     id: streakTile
@@ -247,12 +240,7 @@ Item {
         points: TotalPoints.total
     }
 
-    // The streak calendar is made the first time it is asked for.
-    Loader {
+    StreakCalendarSheet {
         id: streakSheet
-
-        active: false
-        source: "StreakCalendarSheet.qml"
-        onLoaded: streakSheet.item.open()
     }
 }
