@@ -2,6 +2,7 @@
 
 #include "core/content/block_arena.h"
 #include "core/content/content_error.h"
+#include "core/content/json_fields.h"
 #include "core/content/sliced_bundle_reader.h"
 
 #include <QFile>
@@ -90,6 +91,7 @@ void releasePages(std::string_view part) {
 }
 
 ContentBundle readText(QByteArrayView utf8Json, const std::function<void(std::string_view)>& done) {
+    const detail::StringPool pool;
     std::string_view text(utf8Json.data(), static_cast<std::size_t>(utf8Json.size()));
     const std::string_view bom = "\xEF\xBB\xBF";
     if (text.starts_with(bom)) {

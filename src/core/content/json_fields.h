@@ -20,7 +20,68 @@ namespace tirvanel::detail {
 
 [[noreturn]] void fail(const JsonPath& at, const char* message);
 
+// While one exists, equal short strings read on this thread in a PooledReads
+// scope share one copy: a bundle repeats parts of speech, origins, sense ids,
+// lemmas, word positions and glosses tens of thousands of times, and each
+// copy of a few characters costs several times its text in the heap. Texts
+// that are seldom repeated (ids, spellings, keys) are read outside such a
+// scope: looking them up would cost time for nothing.
+class StringPool {
+public:
+    StringPool();  // the pool of this thread until destroyed
+    ~StringPool();
+    StringPool(const StringPool&) = delete;
+    StringPool& operator=(const StringPool&) = delete;
+
+    static constexpr std::size_t maxBytes = 48;  // longer texts are seldom repeated
+    static StringPool* current();
+    bool pooling() const { return on_; }
+    // `utf8` is valid UTF-8 (as the parser leaves it) of 1 to maxBytes bytes.
+    QString intern(std::string_view utf8);
+    // Forgets the strings it holds (they stay valid), so that it does not grow
+    // past what is repeated near each other.
+    void clear();
+
+private:
+    friend class PooledReads;
+    void grow();
+
+    bool on_ = false;  // inside a PooledReads scope
+
+    // Open addressing on the UTF-16 text; a null string is an empty slot.
+    std::vector<QString> slots_;
+    std::size_t count_ = 0;
+    StringPool* previous_;
+};
+
+// Strings read while it lives go through the thread's pool, if there is one.
+class PooledReads {
+public:
+    PooledReads() : pool_(StringPool::current()), was_(pool_ != nullptr && pool_->on_) {
+        if (pool_ != nullptr) {
+            pool_->on_ = true;
+        }
+    }
+    ~PooledReads() {
+        if (pool_ != nullptr) {
+            pool_->on_ = was_;
+        }
+    }
+    PooledReads(const PooledReads&) = delete;
+    PooledReads& operator=(const PooledReads&) = delete;
+
+private:
+    StringPool* pool_;
+    bool was_;
+};
+
 inline QString toQString(std::string_view utf8) {
+    // An initial byte order mark is left to Qt's own decoding.
+    if (!utf8.empty() && utf8.size() <= StringPool::maxBytes && utf8.front() != '\xEF') {
+        if (StringPool* pool = StringPool::current(); pool != nullptr && pool->pooling()) {
+            return pool->intern(utf8);
+        }
+    }
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
@@ -56,6 +117,12 @@ inline QString requiredString(const boost::json::object& object, std::string_vie
 inline int requiredInt(const boost::json::object& object, std::string_view key,
                        const JsonPath& at) {
     return expectInt(required(object, key, at), at.key(key));
+}
+// requiredString, through the thread's pool.
+inline QString pooledString(const boost::json::object& object, std::string_view key,
+                            const JsonPath& at) {
+    const PooledReads pooled;
+    return requiredString(object, key, at);
 }
 QString optionalString(const boost::json::object& object, std::string_view key, const JsonPath& at,
                        const QString& fallback = QString());

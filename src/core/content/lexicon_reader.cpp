@@ -20,7 +20,7 @@ QString readForm(const json::value& value, const JsonPath& at) {
 Sense readSense(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     Sense sense;
-    sense.id = requiredString(object, "id", at);
+    sense.id = pooledString(object, "id", at);
     sense.gloss = localizedField(object, "gloss", at);
     return sense;
 }
@@ -41,7 +41,7 @@ OrderedMap<V> readMap(const json::value& value, const JsonPath& at, Read read) {
 
 DictionaryForm readDictionaryForm(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
-    return {.lemma = requiredString(object, "lemma", at),
+    return {.lemma = pooledString(object, "lemma", at),  // shares the lemma's key
             .nikud = optionalText(object, "nikud", at)};
 }
 
@@ -51,7 +51,10 @@ Lexeme readLexeme(const json::value& value, const JsonPath& at) {
     lexeme.id = requiredString(object, "id", at);
     lexeme.hasidic = requiredString(object, "hasidic", at);
     lexeme.gloss = localizedField(object, "gloss", at);
-    lexeme.pos = optionalString(object, "pos", at);
+    {
+        const PooledReads pooled;  // a handful of parts of speech
+        lexeme.pos = optionalString(object, "pos", at);
+    }
     checkString(object, "gender", at);
     lexeme.forms = optionalList(object, "forms", at, readForm);
     lexeme.senses = optionalList(object, "senses", at, readSense);
@@ -66,7 +69,10 @@ Lexeme readLexeme(const json::value& value, const JsonPath& at) {
 DictionaryEntry readDictionaryEntry(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     DictionaryEntry entry;
-    entry.type = optionalString(object, "type", at);
+    {
+        const PooledReads pooled;  // a handful of origins
+        entry.type = optionalString(object, "type", at);
+    }
     checkString(object, "pos", at);
     entry.gloss = optionalLocalized(object, "gloss", at);
     entry.nikud = optionalText(object, "nikud", at);
@@ -93,8 +99,11 @@ Dictionary readDictionary(const json::value& value, const JsonPath& at) {
 DraftEntry readDraftEntry(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     DraftEntry entry;
-    entry.lemma = optionalString(object, "lemma", at);
-    entry.type = optionalString(object, "type", at);
+    {
+        const PooledReads pooled;
+        entry.lemma = optionalString(object, "lemma", at);
+        entry.type = optionalString(object, "type", at);
+    }
     checkString(object, "pos", at);
     entry.gloss = localizedField(object, "gloss", at);
     entry.expansion = optionalText(object, "expansion", at);

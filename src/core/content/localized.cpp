@@ -45,6 +45,7 @@ Localized readLocalized(const boost::json::value& value, const JsonPath& at) {
         return {};
     }
     const boost::json::object& object = expectObject(value, at);
+    const PooledReads pooled;  // glosses repeat across entries
     return Localized{.he = optionalText(object, "he", at), .en = optionalText(object, "en", at)};
 }
 

@@ -24,6 +24,19 @@ constexpr std::size_t kBatchBytes = 256 * 1024;
 // Declines the read: the document is parsed whole instead.
 struct Decline {};
 
+QString pooledKey(std::string_view key) {
+    const PooledReads pooled;
+    return toQString(key);
+}
+
+// The strings repeated within the lexicon, the texts or the dictionary are
+// seldom those of another: the pool keeps one part's at a time.
+void forgetPooledStrings() {
+    if (StringPool* pool = StringPool::current()) {
+        pool->clear();
+    }
+}
+
 class SlicedReader {
 public:
     explicit SlicedReader(const std::function<void(std::string_view)>& done)
@@ -60,7 +73,7 @@ private:
     void readDictionary(std::string_view value, ContentBundle& bundle);
     template <class V, class Read>
     void readMapInBatches(std::string_view text, std::size_t level, const JsonPath& at,
-                          OrderedMap<V>& map, Read read);
+                          OrderedMap<V>& map, Read read, bool poolKeys = false);
 
     BlockArena arena_;
     json::value parsed_;  // in the arena, so that each parse moves in
@@ -152,7 +165,7 @@ void SlicedReader::readTexts(std::string_view value, ContentBundle& bundle) {
 
 template <class V, class Read>
 void SlicedReader::readMapInBatches(std::string_view text, std::size_t level, const JsonPath& at,
-                                    OrderedMap<V>& map, Read read) {
+                                    OrderedMap<V>& map, Read read, bool poolKeys) {
     // A key repeated in the map keeps its first place and takes the last
     // value, both in a whole parse and in OrderedMap::insert across batches.
     const std::optional<std::vector<JsonMember>> members = objectMembers(text);
@@ -173,7 +186,8 @@ void SlicedReader::readMapInBatches(std::string_view text, std::size_t level, co
         }
         batch_ += '}';
         for (const json::key_value_pair& entry : parse(batch_, level).get_object()) {
-            map.insert(toQString(entry.key()), read(entry.value(), at.mapKey(entry.key())));
+            map.insert(poolKeys ? pooledKey(entry.key()) : toQString(entry.key()),
+                       read(entry.value(), at.mapKey(entry.key())));
         }
         done((*members)[first].keyText, (*members)[next - 1].value);
     }
@@ -188,8 +202,9 @@ void SlicedReader::readDictionary(std::string_view value, ContentBundle& bundle)
     for (const JsonMember& member : membersOf(value)) {
         checkKey(member);
         if (member.key == "lemmas" && member.value.front() == '{') {
+            // Pooled keys, so that the forms' lemmas share them.
             readMapInBatches(member.value, 2, path.key("lemmas"), bundle.dictionary.lemmas,
-                             readDictionaryEntry);
+                             readDictionaryEntry, true);
         } else if (member.key == "forms" && member.value.front() == '{') {
             readMapInBatches(member.value, 2, path.key("forms"), bundle.dictionary.forms,
                              readDictionaryForm);
@@ -223,9 +238,11 @@ ContentBundle SlicedReader::read(std::string_view text) {
     // Grown as the groups came (counting first would mean another scan of
     // them); the spare room is given back while little else is held.
     bundle.lexemes.shrink_to_fit();
+    forgetPooledStrings();
     if (const std::string_view value = find("texts"); !value.empty()) {
         readTexts(value, bundle);
     }
+    forgetPooledStrings();
     if (const std::string_view value = find("dictionary"); !value.empty()) {
         readDictionary(value, bundle);
     }

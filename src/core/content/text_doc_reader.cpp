@@ -59,7 +59,7 @@ Passage readPassage(const json::value& value, const JsonPath& at) {
 Phrase readPhrase(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     Phrase phrase;
-    phrase.at = requiredString(object, "at", at);
+    phrase.at = pooledString(object, "at", at);
     phrase.words = readChecked<int>(object, "words", at, intProblem);
     phrase.gloss = localizedField(object, "gloss", at);
     phrase.draft = optionalBool(object, "draft", at, false);
@@ -69,6 +69,7 @@ Phrase readPhrase(const json::value& value, const JsonPath& at) {
 SenseMark readSenseMark(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     SenseMark mark;
+    const PooledReads pooled;  // positions, lexemes and senses marked again and again
     mark.at = requiredString(object, "at", at);
     mark.lexeme = requiredString(object, "lexeme", at);
     mark.sense = optionalText(object, "sense", at);
@@ -79,7 +80,7 @@ SenseMark readSenseMark(const json::value& value, const JsonPath& at) {
 WordGloss readWordGloss(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     WordGloss gloss;
-    gloss.at = requiredString(object, "at", at);
+    gloss.at = pooledString(object, "at", at);
     gloss.gloss = localizedField(object, "gloss", at);
     gloss.draft = optionalBool(object, "draft", at, false);
     return gloss;
@@ -109,7 +110,7 @@ AppLangSet readDraftLangs(const json::value* value) {
 Sentence readSentence(const json::value& value, const JsonPath& at) {
     const json::object& object = expectObject(value, at);
     Sentence sentence;
-    sentence.at = requiredString(object, "at", at);
+    sentence.at = pooledString(object, "at", at);
     sentence.from = requiredInt(object, "from", at);
     sentence.to = requiredInt(object, "to", at);
     sentence.gloss = localizedField(object, "gloss", at);

@@ -2,6 +2,7 @@
 // records, and for a faulty document the same error.
 
 #include "content_test_support.h"
+#include "core/content/json_fields.h"
 #include "core/content/json_slices.h"
 #include "core/content/sliced_bundle_reader.h"
 
@@ -86,6 +87,50 @@ const SliceCase sliceCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JsonSlices, ::testing::ValuesIn(sliceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Shared strings -----------------------------------------------------------
+
+TEST(StringPool, PooledTextsAreQtsDecodingSharedAsOneCopy) {
+    const std::string longest(detail::StringPool::maxBytes, 'x');
+    const std::string tooLong(detail::StringPool::maxBytes + 1, 'x');
+    const struct {
+        std::string_view utf8;
+        bool shared;
+    } cases[] = {
+        {"pos", true},
+        {"\xD7\x90\xD6\xB7", true},           // a pointed Hebrew letter
+        {"\xD7\xA6\"\xD7\x9C", true},         // an abbreviation's quote
+        {"\xF0\x9F\x98\x80x", true},          // beyond 16 bits: a surrogate pair
+        {std::string_view("a\0b", 3), true},  // an escaped NUL
+        {longest, true},
+        {tooLong, false},
+        {"\xEF\xBB\xBF"
+         "bom",
+         false},     // left to Qt's own decoding
+        {"", true},  // never pooled, but Qt has one empty string
+    };
+    const detail::StringPool pool;
+    for (const auto& c : cases) {
+        const detail::PooledReads pooled;
+        const QString first = detail::toQString(c.utf8);
+        const QString again = detail::toQString(c.utf8);
+        const QString expected = QString::fromUtf8(c.utf8.data(), qsizetype(c.utf8.size()));
+        EXPECT_EQ(first, expected) << c.utf8;
+        EXPECT_EQ(first.isNull(), expected.isNull()) << c.utf8;
+        EXPECT_EQ(again, expected) << c.utf8;
+        EXPECT_EQ(first.constData() == again.constData(), c.shared) << c.utf8;
+    }
+    // Outside a PooledReads scope, and after clear(), nothing is shared.
+    EXPECT_NE(detail::toQString("pos").constData(), detail::toQString("pos").constData());
+    QString before;
+    {
+        const detail::PooledReads pooled;
+        before = detail::toQString("pos");
+    }
+    detail::StringPool::current()->clear();
+    const detail::PooledReads pooled;
+    EXPECT_NE(detail::toQString("pos").constData(), before.constData());
+}
 
 // ---- The records, piece by piece and whole ----------------------------------
 
