@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
@@ -49,12 +50,13 @@ Item {
         }
     }
 
-    // The halo, behind the current node only.
-    Loader {
-        anchors.centerIn: parent
-        active: node.nodeState === "current"
-        sourceComponent: Pulse {
+    // The halo, behind the current node only. (Repeaters stand in for
+    // Loaders here: in this Qt a Loader cannot make a bound component.)
+    Repeater {
+        model: node.nodeState === "current" ? 1 : 0
+        delegate: Pulse {
             objectName: "node-halo"
+            anchors.centerIn: parent
         }
     }
 
@@ -79,12 +81,11 @@ Item {
 
     // Stars, overlapping the coin's lower edge, and the points below them,
     // in a column 120 wide under the node.
-    Loader {
-        active: node.done
-        x: (node.width - 120) / 2
-        y: node.height - 18
-        width: 120
-        sourceComponent: Item {
+    Repeater {
+        model: node.done ? 1 : 0
+        delegate: Item {
+            x: (node.width - 120) / 2
+            y: node.height - 18
             width: 120
             height: arc.height + badge.height - 16
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Tirvanel.App
-import Tirvanel.Kit
 import Tirvanel.Home
 
 // The home text as a winding journey of nodes: section dividers, the road
