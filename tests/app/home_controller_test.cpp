@@ -229,9 +229,12 @@ TEST_F(HomeControllerTest, AnnouncesTheFirstUnannouncedTextAndMarksAllAnnounced)
     EXPECT_EQ(home.announceKind(), u"Sicha"_qs);
     EXPECT_EQ(home.announceWork(), u"ליקוטי שיחות — לך לך"_qs);
     EXPECT_EQ(home.announceLine(), u"2 passages, with every word and sentence translated"_qs);
+    EXPECT_TRUE(home.announcePending());
     home.markAnnounced();
-    EXPECT_EQ(home.announceTextId(), QString());
-    EXPECT_EQ(home.announceLine(), QString());
+    EXPECT_FALSE(home.announcePending());
+    // The sheet showing it still reads the text it announces.
+    EXPECT_EQ(home.announceTextId(), u"tx_lech_lecha_5752"_qs);
+    EXPECT_EQ(home.announceLine(), u"2 passages, with every word and sentence translated"_qs);
     EXPECT_EQ(
         context->prefs()->stringList(u"announcedTexts"_qs),
         (QStringList{u"tx_bereishis_5752"_qs, u"tx_lech_lecha_5752"_qs, u"tx_vayeira_5751"_qs}));

@@ -105,7 +105,12 @@ void HomeController::recompute() {
     nextWork_ = next == nullptr ? QString() : next->work;
 
     const Catalogue& unannounced = context_->unannouncedTexts()->texts();
-    const TextDoc* announce = unannounced.empty() ? nullptr : unannounced.front();
+    announcePending_ = !unannounced.empty();
+    const auto announced = std::find_if(catalogue.begin(), catalogue.end(),
+                                        [this](auto* text) { return text->id == announcedId_; });
+    const TextDoc* announce = announcePending_               ? unannounced.front()
+                              : announced != catalogue.end() ? *announced
+                                                             : nullptr;
     announceTextId_ = announce == nullptr ? QString() : announce->id;
     announceKind_ = announce == nullptr ? QString() : s.textKind(announce->kind);
     announceWork_ = announce == nullptr ? QString() : announce->work;
@@ -168,6 +173,7 @@ void HomeController::markAnnounced() {
     }
     const QStringList ids = context_->unannouncedTexts()->ids();
     if (!ids.isEmpty()) {
+        announcedId_ = ids.front();
         context_->knownTexts()->announced(ids);
     }
 }

@@ -35,6 +35,7 @@ class HomeController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int lastDone READ lastDone NOTIFY changed FINAL)
     Q_PROPERTY(QString nextTextId READ nextTextId NOTIFY changed FINAL)
     Q_PROPERTY(QString nextWork READ nextWork NOTIFY changed FINAL)
+    Q_PROPERTY(bool announcePending READ announcePending NOTIFY changed FINAL)
     Q_PROPERTY(QString announceTextId READ announceTextId NOTIFY changed FINAL)
     Q_PROPERTY(QString announceKind READ announceKind NOTIFY changed FINAL)
     Q_PROPERTY(QString announceWork READ announceWork NOTIFY changed FINAL)
@@ -66,6 +67,10 @@ public:
     int lastDone() const { return journey_.lastDone; }
     QString nextTextId() const { return nextTextId_; }
     QString nextWork() const { return nextWork_; }
+    // Texts wait to be announced; the announce* fields name the first.
+    bool announcePending() const { return announcePending_; }
+    // After markAnnounced() they keep naming the text announced then, so the
+    // sheet that shows it keeps its texts once the list has emptied.
     QString announceTextId() const { return announceTextId_; }
     // The kind as the sheet shows it ("Sicha", "Maamar", ...).
     QString announceKind() const { return announceKind_; }
@@ -80,7 +85,8 @@ public:
     Q_INVOKABLE void showText(const QString& id);
     // The first text with a passage under one star, "" when all are done.
     Q_INVOKABLE QString resumeTextId() const;
-    // Every text still to announce is announced now, whatever the answer.
+    // Every text still to announce is announced now, whatever the answer;
+    // the first is the one the announce* fields keep naming.
     Q_INVOKABLE void markAnnounced();
 
 signals:
@@ -106,6 +112,8 @@ private:
     QString resumeLabel_;
     QString nextTextId_;
     QString nextWork_;
+    bool announcePending_ = false;
+    QString announcedId_;  // the text shown by the last markAnnounced()
     QString announceTextId_;
     QString announceKind_;
     QString announceWork_;
