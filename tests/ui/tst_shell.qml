@@ -75,13 +75,14 @@ TestCase {
         compare(left, (data.width - data.content) / 2, "centred");
     }
 
-    function test_homeListsTheTextsInListingOrder() {
+    function test_homeShowsTheFirstTextsJourney() {
         const app = openApp(420);
-        const list = findChild(app.contentItem, "home-texts");
-        verify(list !== null);
-        compare(list.count, Texts.count);
-        verify(Texts.count > 0);
-        verify(findChild(app.contentItem, "text-tx_bereishis_5752") !== null);
+        const path = findChild(app.contentItem, "path-tx_bereishis_5752");
+        verify(path !== null, "the first text in listing order is the home text");
+        verify(findChild(path, "node-reading") !== null);
+        for (let n = 1; n <= 7; ++n)
+            verify(findChild(path, "node-bereishis-5752/0" + n) !== null, "passage " + n);
+        verify(findChild(app.contentItem, "picker-button").visible, "three texts: the picker is offered");
     }
 
     function test_routesBuildTheirPageStacks() {
