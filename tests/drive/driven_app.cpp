@@ -10,7 +10,10 @@ DrivenApp::DrivenApp(const QStringList& arguments) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     process_.setProcessEnvironment(environment);
-    process_.start(QStringLiteral(TIRVANEL_BINARY), QStringList{u"--drive"_qs} + arguments);
+    // The update check asks a port of this machine where nothing listens, so
+    // no run reaches the network and the banner stays hidden.
+    process_.start(QStringLiteral(TIRVANEL_BINARY),
+                   QStringList{u"--drive"_qs, u"--site"_qs, u"http://127.0.0.1:9"_qs} + arguments);
     started_ = process_.waitForStarted(kAnswerTimeoutMs);
     if (!started_) {
         startError_ = process_.errorString();

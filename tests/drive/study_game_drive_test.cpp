@@ -2,13 +2,12 @@
 // home, tap words, play the round, go on to the next passage, and find the
 // round in the stored preferences. The right answers come from the content
 // itself (the core's passage view), not from the screens.
-#include "driven_app.h"
+#include "drive_fixture.h"
+#include "passage_facts.h"
 
 #include "core/content/bundle_reader.h"
 #include "core/content/content_bundle.h"
 #include "core/game/question_builder.h"
-#include "core/gloss/lexicon.h"
-#include "core/gloss/passage_view.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
@@ -34,182 +33,17 @@ const QString kNow = u"2025-06-11T12:00:00"_qs;
 const QString kToday = u"2025-06-11"_qs;
 constexpr int kWordsTapped = 3;
 
-std::string text(const QJsonObject& object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact).toStdString();
-}
-
-// A set in a stable order, readable in a failure.
-std::string listed(const QSet<QString>& values) {
-    QStringList sorted(values.begin(), values.end());
-    sorted.sort();
-    return sorted.join(u" | "_qs).toStdString();
-}
-
-QJsonObject ok() {
-    return QJsonObject{{u"ok"_qs, true}};
-}
-
-// The interface runs in English here: an option shows `en`, else `he`.
-QString shown(const Localized& value) {
-    return value.of(AppLang::en).value_or(QString());
-}
-
-// What the shipped content says about a passage: its askable words, how each
-// is written in a question, and what it means.
-class PassageFacts {
-public:
-    struct Asked {
-        QString position;  // word position key of its (first) word
-        QString word;      // as a question shows it
-        QString meaning;   // as its right option shows it
-        QString key;       // gloss key, as coverage stores it
-    };
-
-    PassageFacts(std::shared_ptr<const ContentBundle> bundle, const QString& passageId)
-        : bundle_(std::move(bundle)), lexicon_(bundle_->lexemes) {
-        const TextDoc* doc = bundle_->textOfPassage(passageId);
-        if (doc == nullptr) {
-            return;
-        }
-        for (const Passage& passage : doc->passages) {
-            if (passage.id == passageId) {
-                view_.emplace(PassageView::build(*bundle_, *doc, passage, lexicon_));
-            }
-        }
-        if (!view_) {
-            return;
-        }
-        std::map<WordPosition, QString> words;
-        for (const PassageWord& word : view_->allWords()) {
-            words[word.position] = word.word;
-        }
-        for (const AskableWord& item : askable(*view_)) {
-            QStringList surface;
-            for (const WordPosition& position :
-                 item.gloss.positions.value_or(std::vector<WordPosition>{item.position})) {
-                surface.append(words[position]);
-            }
-            asked_.push_back(
-                Asked{item.position.key(), surface.join(u' '), shown(item.gloss.gloss), item.key});
-        }
-    }
-
-    bool valid() const { return view_.has_value(); }
-    const std::vector<Asked>& askableWords() const { return asked_; }
-    QString firstWordKey() const { return view_->allWords().front().position.key(); }
-
-    // The askable word a question asks, told by its word and the option
-    // texts: the one option that gives its meaning. None when no option, or
-    // more than one, does.
-    struct Answer {
-        int option;
-        const Asked* asked;
-    };
-    std::optional<Answer> answerTo(const QString& word, const QStringList& options) const {
-        std::optional<Answer> found;
-        for (const Asked& candidate : asked_) {
-            if (candidate.word != word) {
-                continue;
-            }
-            for (int i = 0; i < options.size(); ++i) {
-                if (options[i] == candidate.meaning) {
-                    if (found && found->option != i) {
-                        return std::nullopt;
-                    }
-                    found = Answer{i, &candidate};
-                }
-            }
-        }
-        return found;
-    }
-
-    // The comprehension option that is right, by its shown text.
-    QString rightComprehension() const {
-        const ComprehensionQuestion* question = view_->question();
-        if (question == nullptr || question->answerIndex < 0 ||
-            question->answerIndex >= static_cast<int>(question->options.size())) {
-            return {};
-        }
-        return shown(question->options[static_cast<std::size_t>(question->answerIndex)]);
-    }
-
-private:
-    std::shared_ptr<const ContentBundle> bundle_;
-    Lexicon lexicon_;
-    std::optional<PassageView> view_;
-    std::vector<Asked> asked_;
-};
-
-class StudyGameDriveTest : public ::testing::Test {
+class StudyGameDriveTest : public DriveFixture {
 protected:
     void SetUp() override {
         bundle_ = std::make_shared<const ContentBundle>(
             readBundleFile(QStringLiteral(TIRVANEL_SHIPPED_BUNDLE)));
-        ASSERT_TRUE(profile_.isValid());
-        app_ = std::make_unique<DrivenApp>(QStringList{
-            u"--profile"_qs, profile_.path(), u"--reduce-motion"_qs, u"--size"_qs, u"420x860"_qs,
-            u"--seed"_qs, u"7"_qs, u"--lang"_qs, u"en"_qs, u"--now"_qs, kNow});
-        ASSERT_TRUE(app_->started()) << app_->startError().toStdString();
-    }
-
-    void TearDown() override {
-        if (HasFailure() && app_) {
-            std::cerr << "stderr of the application:\n" << app_->errorOutput().toStdString();
-        }
-    }
-
-    QJsonObject send(const QString& line) { return app_->send(line.toUtf8()); }
-
-    // Sends a command that should answer ok; the failure names the command
-    // and the answer.
-    ::testing::AssertionResult does(const QString& line) {
-        const QJsonObject answer = send(line);
-        if (answer == ok()) {
-            return ::testing::AssertionSuccess();
-        }
-        return ::testing::AssertionFailure() << line.toStdString() << " -> " << text(answer);
-    }
-
-    // The visible keyed items now, by key (the first of each key).
-    std::map<QString, QJsonObject> items() {
-        const QJsonObject answer = send(u"items"_qs);
-        std::map<QString, QJsonObject> byKey;
-        for (const QJsonValue& value : answer.value(u"items"_qs).toArray()) {
-            const QJsonObject item = value.toObject();
-            byKey.emplace(item.value(u"key"_qs).toString(), item);
-        }
-        return byKey;
-    }
-
-    static QString textOf(const std::map<QString, QJsonObject>& items, const QString& key) {
-        const auto found = items.find(key);
-        return found == items.end() ? QString() : found->second.value(u"text"_qs).toString();
-    }
-
-    // The option texts of the question on screen, "option-0" onwards.
-    static QStringList options(const std::map<QString, QJsonObject>& items) {
-        QStringList texts;
-        while (items.contains(u"option-%1"_qs.arg(texts.size()))) {
-            texts.append(textOf(items, u"option-%1"_qs.arg(texts.size())));
-        }
-        return texts;
-    }
-
-    // Skips the guided tour that a first visit shows once its first frame is up.
-    void skipTour() {
-        ASSERT_TRUE(does(u"wait coach-skip"_qs));
-        ASSERT_TRUE(does(u"tap coach-skip"_qs));
-        ASSERT_TRUE(does(u"gone coach-card"_qs));
-    }
-
-    // The stored value of a preference that holds a JSON document.
-    static QJsonObject storedDocument(const QJsonObject& prefs, const QString& key) {
-        return QJsonDocument::fromJson(prefs.value(key).toString().toUtf8()).object();
+        ASSERT_NO_FATAL_FAILURE(
+            start({u"--reduce-motion"_qs, u"--size"_qs, u"420x860"_qs, u"--seed"_qs, u"7"_qs,
+                   u"--lang"_qs, u"en"_qs, u"--now"_qs, kNow}));
     }
 
     std::shared_ptr<const ContentBundle> bundle_;
-    QTemporaryDir profile_;
-    std::unique_ptr<DrivenApp> app_;
 };
 
 TEST_F(StudyGameDriveTest, StudyPlayAndGoOnToTheNextPassage) {
@@ -221,7 +55,7 @@ TEST_F(StudyGameDriveTest, StudyPlayAndGoOnToTheNextPassage) {
 
     // Home lists the passage; its study step opens with the first visit's tour.
     ASSERT_TRUE(does(u"wait home"_qs));
-    ASSERT_TRUE(does(u"tap passage-"_qs + kPassage));
+    ASSERT_TRUE(does(u"tap node-"_qs + kPassage));
     ASSERT_TRUE(does(u"wait word-"_qs + facts.firstWordKey()));
     ASSERT_NO_FATAL_FAILURE(skipTour());
     ASSERT_TRUE(does(u"gone gloss-card 0"_qs));
@@ -296,9 +130,8 @@ TEST_F(StudyGameDriveTest, StudyPlayAndGoOnToTheNextPassage) {
     EXPECT_TRUE(does(u"gone results-stars 0"_qs));
     EXPECT_TRUE(does(u"gone game-word 0"_qs));
 
-    const QJsonObject answer = send(u"prefs"_qs);
-    const QJsonObject prefs = answer.value(u"prefs"_qs).toObject();
-    ASSERT_FALSE(prefs.isEmpty()) << text(answer);
+    const QJsonObject prefs = this->prefs();
+    ASSERT_FALSE(prefs.isEmpty());
 
     const QJsonObject progress =
         storedDocument(prefs, u"passageProgress"_qs).value(kPassage).toObject();
