@@ -21,7 +21,8 @@ Item {
     property color faceBottom: Theme.card
     property color edge: Theme.goldDeep
     property color rim: Theme.gold
-    property color ink: Theme.navy
+    // Navy on a light face, gold on a dark one.
+    property color ink: Theme.primary
 
     implicitWidth: root.size
     implicitHeight: root.size
@@ -91,16 +92,22 @@ Item {
             }
         }
 
-        // The gloss on the upper half of a rich face.
+        // The gloss of a rich face: light from above, gone by the middle.
         Rectangle {
             visible: root.rich
-            x: face.width * 0.18
-            y: face.height * 0.07
-            width: face.width * 0.64
-            height: face.height * 0.36
-            radius: height / 2
-            color: Theme.cream
-            opacity: 0.22
+            anchors.fill: parent
+            anchors.margins: 3
+            radius: width / 2
+            gradient: Gradient {
+                GradientStop {
+                    position: 0
+                    color: Qt.rgba(Theme.cream.r, Theme.cream.g, Theme.cream.b, 0.34)
+                }
+                GradientStop {
+                    position: 0.5
+                    color: Qt.rgba(Theme.cream.r, Theme.cream.g, Theme.cream.b, 0)
+                }
+            }
         }
 
         Text {
