@@ -110,7 +110,32 @@ Rectangle {
         newSicha.open();
     }
 
+    // Keyboard focus moving to something scrolled away brings it into view.
+    function reveal(item: Item) {
+        if (item === null || !screen.visible)
+            return;
+        let inside = item.parent;
+        while (inside !== null && inside !== column)
+            inside = inside.parent;
+        if (inside === null)
+            return;
+        const top = item.mapToItem(page.contentItem, 0, 0).y;
+        const room = screen.compact ? screen.compactHeight : 0;
+        if (top - page.contentY < room + 8)
+            screen.scrollTo(top - room - 8, 0, Easing.Linear);
+        else if (top + item.height - page.contentY > page.height - 8)
+            screen.scrollTo(top + item.height - page.height + 8, 0, Easing.Linear);
+    }
+
     Component.onCompleted: Qt.callLater(screen.announce)
+
+    Connections {
+        target: screen.Window.window
+
+        function onActiveFocusItemChanged() {
+            screen.reveal(screen.Window.activeFocusItem);
+        }
+    }
 
     Connections {
         target: screen.controller
