@@ -325,5 +325,35 @@ Item {
                 return top > 104 && top < 104 + 40;
             }, 1000, "the header under the compact bar");
         }
+
+        // Overlays take their own taps: the journey beneath them gets none.
+        function test_9_overlaysShieldTheJourney() {
+            const screen = make(420);
+            const flick = page(screen);
+            const fab = item(screen, "resume-fab");
+            const first = item(screen, bereishis[1]);
+            // Passage 1 right under the button's start, passage 2 below the view.
+            const fabMiddle = fab.mapToItem(flick, 0, fab.height / 2).y;
+            scrollTo(screen, first.mapToItem(flick.contentItem, 0, first.height / 2).y - fabMiddle);
+            compare(screen.resumeDirection, 1);
+            tryCompare(fab, "visible", true);
+            const under = fab.mapToItem(first, 12, fab.height / 2);
+            verify(first.contains(under), "passage 1 lies under the button's start");
+            mouseClick(fab, 12, fab.height / 2);
+            compare(Router.location, "/read/bereishis-5752/02");
+            Router.go("/");
+
+            // A node under the compact bar's name chip.
+            const chip = item(screen, "compact-chip");
+            const second = item(screen, bereishis[2]);
+            scrollTo(screen, second.mapToItem(flick.contentItem, 0, second.height / 2).y - chip.mapToItem(flick, 0, chip.height / 2).y);
+            tryCompare(item(screen, "compact-bar"), "opacity", 1);
+            const picker = item(screen, "sicha-picker");
+            mouseClick(chip, chip.width / 2, chip.height / 2);
+            tryCompare(picker, "opened", true);
+            compare(Router.location, "/");
+            picker.close();
+            tryCompare(picker, "visible", false);
+        }
     }
 }

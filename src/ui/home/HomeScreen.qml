@@ -272,6 +272,13 @@ Rectangle {
         }
         onPickText: screen.pickText()
 
+        // The bar's own controls only watch their taps; this keeps a tap on
+        // the bar from reaching the journey beneath it too.
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+        }
+
         Behavior on opacity {
             NumberAnimation {
                 duration: Theme.reduceMotion ? 0 : 220
@@ -292,6 +299,12 @@ Rectangle {
         enabled: screen.resumeDirection !== 0
         scale: screen.resumeDirection !== 0 ? 1 : 0
         onTapped: screen.openNode(screen.controller.currentIndex)
+
+        // A tap on the button opens the current node, never the one beneath.
+        MouseArea {
+            anchors.fill: parent
+            z: -1
+        }
 
         Behavior on scale {
             NumberAnimation {

@@ -137,9 +137,14 @@ Item {
         }
     }
 
-    TapHandler {
+    // An item rather than a handler: a tap that a control laid over the
+    // journey takes (the compact bar, the resume button) must not also
+    // reach the node beneath, and handlers below still see such taps.
+    MouseArea {
         id: tap
 
-        onTapped: node.activate()
+        anchors.fill: parent
+        cursorShape: Qt.PointingHandCursor
+        onClicked: node.activate()
     }
 }
