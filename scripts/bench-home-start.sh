@@ -21,18 +21,11 @@ runs=${2:-15}
 large=${3:-$root/build/bench/large_bundle.json}
 shipped=$root/assets/content/bundle.json
 
-if [[ ! -x $binary ]]; then
-    echo "$0: $binary is not an executable" >&2
-    exit 2
-fi
-if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
-    echo "$0: RUNS must be a positive number, not '$runs'" >&2
-    exit 2
-fi
-if [[ ! -r $large ]]; then
-    echo "$0: cannot read the large bundle $large" >&2
-    exit 2
-fi
+# shellcheck source=lib/app-runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/app-runs.sh"
+check_binary "$binary"
+check_runs "$runs"
+check_readable "$large" "the large bundle"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -63,34 +56,10 @@ fi
 printf '[General]\nhomeText=%s\n' "$large_text" >"$work/large.ini"
 printf '[General]\nhomeText=%s\n' "$shipped_text" >"$work/shipped.ini"
 
-# Runs the app once on a fresh profile holding only the home text and prints
-# the elapsed microseconds. A failed run, or one without its screenshot,
-# stops the measurement.
-run_once() {
-    local bundle_file=$1 label=$2 index=$3
-    local profile=$work/profile-$label-$index
-    local shot=$work/shot-$label-$index.png
-    local log=$work/log-$label-$index.txt
-    mkdir -p "$profile"
-    cp "$work/$label.ini" "$profile/tirvanel.ini"
-    local start end
-    start=$(date +%s%N)
-    if ! "$binary" --bundle "$bundle_file" --profile "$profile" --screenshot "$shot" \
-        >"$log" 2>&1; then
-        echo "$0: run $index with the $label bundle failed; its output:" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    end=$(date +%s%N)
-    if [[ ! -s $shot ]]; then
-        echo "$0: run $index with the $label bundle wrote no screenshot" >&2
-        exit 1
-    fi
-    echo $(((end - start) / 1000))
-}
 
-run_a() { run_once "$large" large "$1"; }
-run_b() { run_once "$shipped" shipped "$1"; }
+# Each run starts on a profile holding only the home text.
+run_a() { timed_shot_run "$binary" "$large" large "$1"; }
+run_b() { timed_shot_run "$binary" "$shipped" shipped "$1"; }
 paired_medians "$runs"
 echo "start to the first settled frame of home, median of $runs runs each (QT_QPA_PLATFORM=offscreen):"
 echo "  large bundle $large, home text $large_text: $a_ms ms"

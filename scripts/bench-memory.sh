@@ -21,18 +21,12 @@ runs=${2:-5}
 large=${3:-$root/build/bench/large_bundle.json}
 shipped=$root/assets/content/bundle.json
 
-if [[ ! -x $binary ]]; then
-    echo "$0: $binary is not an executable" >&2
-    exit 2
-fi
-if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
-    echo "$0: RUNS must be a positive number, not '$runs'" >&2
-    exit 2
-fi
-if [[ ! -r $large ]]; then
-    echo "$0: cannot read the large bundle $large" >&2
-    exit 2
-fi
+# shellcheck source=lib/app-runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/app-runs.sh"
+check_binary "$binary"
+check_runs "$runs"
+check_readable "$large" "the large bundle"
+
 if [[ ! -x /usr/bin/time ]]; then
     echo "$0: needs GNU time (/usr/bin/time; the package 'time')" >&2
     exit 2
@@ -45,21 +39,7 @@ export QT_QPA_PLATFORM=offscreen
 
 # Runs the app once on a fresh profile and prints its peak resident set in KiB.
 run_once() {
-    local bundle_file=$1 label=$2 index=$3
-    local profile=$work/profile-$label-$index
-    local shot=$work/shot-$label-$index.png
-    local log=$work/log-$label-$index.txt
-    mkdir -p "$profile"
-    if ! /usr/bin/time -f '%M' -o "$work/rss" "$binary" --bundle "$bundle_file" \
-        --profile "$profile" --screenshot "$shot" >"$log" 2>&1; then
-        echo "$0: run $index with the $label bundle failed; its output:" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    if [[ ! -s $shot ]]; then
-        echo "$0: run $index with the $label bundle wrote no screenshot" >&2
-        exit 1
-    fi
+    shot_run "$binary" "$1" "$2" "$3" /usr/bin/time -f '%M' -o "$work/rss"
     tail -n 1 "$work/rss"
 }
 

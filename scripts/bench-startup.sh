@@ -18,18 +18,11 @@ binary=$1
 runs=${2:-15}
 bundle=${3:-$root/assets/content/bundle.json}
 
-if [[ ! -x $binary ]]; then
-    echo "$0: $binary is not an executable" >&2
-    exit 2
-fi
-if [[ ! $runs =~ ^[1-9][0-9]*$ ]]; then
-    echo "$0: RUNS must be a positive number, not '$runs'" >&2
-    exit 2
-fi
-if [[ ! -r $bundle ]]; then
-    echo "$0: cannot read the bundle $bundle" >&2
-    exit 2
-fi
+# shellcheck source=lib/app-runs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/app-runs.sh"
+check_binary "$binary"
+check_runs "$runs"
+check_readable "$bundle" "the bundle"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -38,32 +31,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib/paired-timing.sh"
 printf '{}\n' >"$work/empty.json"
 export QT_QPA_PLATFORM=offscreen
 
-# Runs the app once on a fresh profile and prints the elapsed microseconds.
-# A failed run, or one without its screenshot, stops the measurement.
-run_once() {
-    local bundle_file=$1 label=$2 index=$3
-    local profile=$work/profile-$label-$index
-    local shot=$work/shot-$label-$index.png
-    local log=$work/log-$label-$index.txt
-    mkdir -p "$profile"
-    local start end
-    start=$(date +%s%N)
-    if ! "$binary" --bundle "$bundle_file" --profile "$profile" --screenshot "$shot" \
-        >"$log" 2>&1; then
-        echo "$0: run $index with the $label bundle failed; its output:" >&2
-        cat "$log" >&2
-        exit 1
-    fi
-    end=$(date +%s%N)
-    if [[ ! -s $shot ]]; then
-        echo "$0: run $index with the $label bundle wrote no screenshot" >&2
-        exit 1
-    fi
-    echo $(((end - start) / 1000))
-}
-
-run_a() { run_once "$bundle" shipped "$1"; }
-run_b() { run_once "$work/empty.json" empty "$1"; }
+run_a() { timed_shot_run "$binary" "$bundle" shipped "$1"; }
+run_b() { timed_shot_run "$binary" "$work/empty.json" empty "$1"; }
 paired_medians "$runs"
 shipped_ms=$a_ms
 empty_ms=$b_ms
