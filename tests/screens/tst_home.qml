@@ -346,14 +346,39 @@ Item {
             // A node under the compact bar's name chip.
             const chip = item(screen, "compact-chip");
             const second = item(screen, bereishis[2]);
-            scrollTo(screen, second.mapToItem(flick.contentItem, 0, second.height / 2).y - chip.mapToItem(flick, 0, chip.height / 2).y);
+            // The bar in place first: the chip's place is known once it has slid in.
+            scrollTo(screen, second.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2);
             tryCompare(item(screen, "compact-bar"), "opacity", 1);
+            tryVerify(() => item(screen, "compact-bar").mapToItem(flick, 0, 0).y === 0, 1000, "the bar has slid in");
+            scrollTo(screen, second.mapToItem(flick.contentItem, 0, second.height / 2).y - chip.mapToItem(flick, 0, chip.height / 2).y);
+            verify(screen.compact);
+            verify(second.contains(chip.mapToItem(second, chip.width / 2, chip.height / 2)), "passage 2 lies under the chip");
             const picker = item(screen, "sicha-picker");
             mouseClick(chip, chip.width / 2, chip.height / 2);
             tryCompare(picker, "opened", true);
             compare(Router.location, "/");
             picker.close();
             tryCompare(picker, "visible", false);
+        }
+
+        // The call-to-action pill under the compact bar's figures: a tap
+        // there opens nothing.
+        function test_10_thePillUnderTheCompactBar() {
+            const screen = make(600);
+            const flick = page(screen);
+            const pill = item(screen, "journey-cta");
+            const bar = item(screen, "compact-bar");
+            const tile = item(screen, "compact-points");
+            // The bar in place first: its figures' place is known once it has slid in.
+            scrollTo(screen, pill.mapToItem(flick.contentItem, 0, 0).y - flick.height / 2);
+            tryCompare(bar, "opacity", 1);
+            tryVerify(() => bar.mapToItem(flick, 0, 0).y === 0, 1000, "the bar has slid in");
+            scrollTo(screen, pill.mapToItem(flick.contentItem, 0, pill.height / 2).y - tile.mapToItem(flick, 0, tile.height / 2).y);
+            verify(screen.compact);
+            const point = pill.mapToItem(bar, pill.width / 2, pill.height / 2);
+            verify(bar.contains(point), "the pill's middle lies under the bar");
+            mouseClick(bar, point.x, point.y);
+            compare(Router.location, "/");
         }
     }
 }
