@@ -1,4 +1,6 @@
 #include "app/home/today_figures.h"
+#include "catalogue_test_bundle.h"
+
 #include "app/app_context.h"
 #include "app/prefs/memory_preference_store.h"
 #include "app/state/activity_notifier.h"
@@ -16,15 +18,7 @@ namespace {
 
 // Three listed texts of 3, 2 and 2 passages, named as the interface names them.
 std::shared_ptr<const ContentBundle> threeTexts() {
-    const auto text = [](const QString& id, const QString& slug, int passages) {
-        TextDoc doc;
-        doc.id = id;
-        for (int n = 1; n <= passages; ++n) {
-            doc.passages.push_back(
-                Passage{.id = slug + u"/0"_qs + QString::number(n), .from = {}, .to = {}});
-        }
-        return doc;
-    };
+    const auto text = test::textWithPassages;
     auto bundle = std::make_shared<ContentBundle>();
     bundle->texts = {text(u"tx_bereishis_5752"_qs, u"bereishis-5752"_qs, 3),
                      text(u"tx_lech_lecha_5752"_qs, u"lech-lecha-5752"_qs, 2),
