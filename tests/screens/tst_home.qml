@@ -363,7 +363,7 @@ Item {
 
         // The call-to-action pill under the compact bar's figures: a tap
         // there opens nothing.
-        function test_10_thePillUnderTheCompactBar() {
+        function test_9b_thePillUnderTheCompactBar() {
             const screen = make(600);
             const flick = page(screen);
             const pill = item(screen, "journey-cta");

@@ -140,7 +140,8 @@ Rectangle {
     Connections {
         target: screen.controller
 
-        function onAnnouncePendingChanged() {
+        // Texts to announce may turn up while home is shown, not only at its start.
+        function onChanged() {
             Qt.callLater(screen.announce);
         }
     }
