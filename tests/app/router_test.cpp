@@ -115,6 +115,48 @@ TEST(Router, AnotherStageBuildsAFreshPage) {
     EXPECT_EQ(router.pages()->pages().last().key, u"stage-2");
 }
 
+// The vowel table opens over a round's summary or a study page; going back
+// must find that page alive (its state intact), not its parent path.
+TEST(Router, APushedPageGoesBackToItsOpener) {
+    struct Case {
+        const char* opener;
+        QStringList below;
+    };
+    for (const Case& c : {Case{"/reading/stage/2", {u"home"_qs, u"reading"_qs, u"stage"_qs}},
+                          Case{"/read/x/01", {u"home"_qs, u"study"_qs}},
+                          Case{"/reading", {u"home"_qs, u"reading"_qs}}}) {
+        SCOPED_TRACE(c.opener);
+        Router router(nullptr);
+        router.go(QString::fromUtf8(c.opener));
+        QSignalSpy removed(router.pages(), &QAbstractItemModel::rowsRemoved);
+
+        router.push(u"/reading/vowels"_qs);
+        EXPECT_EQ(router.location(), u"/reading/vowels");
+        QStringList names;
+        for (const Page& page : router.pages()->pages()) {
+            names.append(page.name);
+        }
+        EXPECT_EQ(names, c.below + QStringList{u"vowels"_qs});
+        EXPECT_EQ(removed.count(), 0);  // nothing under it was rebuilt
+
+        router.back();
+        EXPECT_EQ(router.location(), QString::fromUtf8(c.opener));
+        EXPECT_EQ(router.pages()->count(), c.below.size());
+        EXPECT_EQ(removed.count(), 1);
+    }
+}
+
+TEST(Router, GoingSomewhereForgetsThePushedPages) {
+    Router router(nullptr);
+    router.go(u"/read/x/01"_qs);
+    router.push(u"/reading/vowels"_qs);
+    router.push(u"/reading/vowels"_qs);  // already there: nothing stacks up
+    EXPECT_EQ(router.pages()->count(), 3);
+    router.go(u"/reading"_qs);
+    router.back();
+    EXPECT_EQ(router.location(), u"/");
+}
+
 TEST(Router, BackFromTheTopOrAnUnknownPlaceLeadsHome) {
     Router router(nullptr);
     EXPECT_FALSE(router.canGoBack());

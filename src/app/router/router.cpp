@@ -68,15 +68,38 @@ Router* Router::create(QQmlEngine* engine, QJSEngine*) {
 }
 
 void Router::go(const QString& location, const QStringList& extra) {
+    pushedFrom_.clear();
     pages_.setPages(matchLocation(location, extra));
+    setLocation(location);
+}
+
+void Router::push(const QString& location, const QStringList& extra) {
+    if (location == location_) {
+        return;
+    }
+    QList<Page> pages = pages_.pages();
+    pages.append(matchLocation(location, extra).last());
+    pushedFrom_.append(location_);
+    pages_.setPages(pages);
+    setLocation(location);
+}
+
+void Router::back() {
+    if (pushedFrom_.isEmpty()) {
+        go(parentLocation(location_));
+        return;
+    }
+    QList<Page> pages = pages_.pages();
+    pages.removeLast();
+    pages_.setPages(pages);
+    setLocation(pushedFrom_.takeLast());
+}
+
+void Router::setLocation(const QString& location) {
     if (location_ != location) {
         location_ = location;
         emit locationChanged();
     }
-}
-
-void Router::back() {
-    go(parentLocation(location_));
 }
 
 }  // namespace tirvanel

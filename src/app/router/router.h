@@ -57,15 +57,22 @@ public:
 
     // Sets the location; `extra` travels with it to the last page.
     Q_INVOKABLE void go(const QString& location, const QStringList& extra = {});
-    // To the parent location (home from an unknown location).
+    // Puts the last page of `location` over the pages shown now, so that going
+    // back returns to the page that opened it, as it was.
+    Q_INVOKABLE void push(const QString& location, const QStringList& extra = {});
+    // Off the page pushed last; otherwise to the parent location (home from
+    // an unknown location).
     Q_INVOKABLE void back();
 
 signals:
     void locationChanged();
 
 private:
+    void setLocation(const QString& location);
+
     QString location_;
     PageStack pages_;
+    QStringList pushedFrom_;  // the locations under the pushed pages, oldest first
 };
 
 }  // namespace tirvanel

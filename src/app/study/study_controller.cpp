@@ -329,8 +329,8 @@ void StudyController::exit() {
 
 void StudyController::openVowelTable() {
     if (app_ != nullptr) {
-        // Below the study page, so that going back finds the page as it was.
-        app_->router()->go(app_->router()->location() + u"/reading/vowels"_qs);
+        // Over the study page, so that going back finds the page as it was.
+        app_->router()->push(u"/reading/vowels"_qs);
     }
 }
 

@@ -155,6 +155,41 @@ class S {
     Q_PROPERTY(QString prevMonth READ prevMonth CONSTANT)
     Q_PROPERTY(QStringList weekdaysShort READ weekdaysShort CONSTANT)
 
+    // The reading practice: the round, its summary, the reading home and the
+    // vowel table.
+    Q_PROPERTY(QString draftReadingNote READ draftReadingNote CONSTANT)
+    Q_PROPERTY(QString howRead READ howRead CONSTANT)
+    Q_PROPERTY(QString howReadMarked READ howReadMarked CONSTANT)
+    Q_PROPERTY(QString lkWord READ lkWord CONSTANT)
+    Q_PROPERTY(QString next READ next CONSTANT)
+    Q_PROPERTY(QString secondTry READ secondTry CONSTANT)
+    Q_PROPERTY(QString allLettersGood READ allLettersGood CONSTANT)
+    Q_PROPERTY(QString anotherRound READ anotherRound CONSTANT)
+    Q_PROPERTY(QString backToReading READ backToReading CONSTANT)
+    Q_PROPERTY(QString hideWords READ hideWords CONSTANT)
+    Q_PROPERTY(QString lettersGood READ lettersGood CONSTANT)
+    Q_PROPERTY(QString lettersToPractice READ lettersToPractice CONSTANT)
+    Q_PROPERTY(QString roundReview READ roundReview CONSTANT)
+    Q_PROPERTY(QString roundWords READ roundWords CONSTANT)
+    Q_PROPERTY(QString toJourney READ toJourney CONSTANT)
+    Q_PROPERTY(QString wordsMissed READ wordsMissed CONSTANT)
+    Q_PROPERTY(QString wordsRead READ wordsRead CONSTANT)
+    Q_PROPERTY(QString lkTable READ lkTable CONSTANT)
+    Q_PROPERTY(QString lkTableNote READ lkTableNote CONSTANT)
+    Q_PROPERTY(QString readingIdea READ readingIdea CONSTANT)
+    Q_PROPERTY(QString readingIntro READ readingIntro CONSTANT)
+    Q_PROPERTY(QString readingLocked READ readingLocked CONSTANT)
+    Q_PROPERTY(QString readingPractice READ readingPractice CONSTANT)
+    Q_PROPERTY(QString readingSkip READ readingSkip CONSTANT)
+    Q_PROPERTY(QString readingSoon READ readingSoon CONSTANT)
+    Q_PROPERTY(QString vowelExample READ vowelExample CONSTANT)
+    Q_PROPERTY(QString vowelHebrew READ vowelHebrew CONSTANT)
+    Q_PROPERTY(QString vowelNikud READ vowelNikud CONSTANT)
+    Q_PROPERTY(QString vowelSound READ vowelSound CONSTANT)
+    Q_PROPERTY(QString vowelTable READ vowelTable CONSTANT)
+    Q_PROPERTY(QString vowelTableHint READ vowelTableHint CONSTANT)
+    Q_PROPERTY(QString vowelTableNote READ vowelTableNote CONSTANT)
+
     // The update banner.
     Q_PROPERTY(QString updateAction READ updateAction CONSTANT)
     Q_PROPERTY(QString updateBanner READ updateBanner CONSTANT)
@@ -350,6 +385,52 @@ public:
     QStringList weekdaysShort() const;  // Sunday first
     // Days learnt in the month shown.
     Q_INVOKABLE QString calendarMonth(int n) const;
+
+    // The reading practice.
+    QString draftReadingNote() const;
+    QString howRead() const;
+    QString howReadMarked() const;  // the word is shown inside its sentence
+    QString lkWord() const;
+    QString next() const;
+    QString secondTry() const;
+    // The right reading: Hebrew shows the pointed spelling, English the
+    // transliteration with the pointed spelling after it.
+    Q_INVOKABLE QString decodeAnswer(const QString& pointed, const QString& translit) const;
+    Q_INVOKABLE QString eyAyNote(const QString& sound) const;
+    // `names` are the short names of the texts, already joined.
+    Q_INVOKABLE QString wordSources(const QString& names) const;
+    QString allLettersGood() const;
+    QString anotherRound() const;
+    QString backToReading() const;
+    QString hideWords() const;
+    QString lettersGood() const;
+    QString lettersToPractice() const;
+    QString roundReview() const;
+    QString roundWords() const;
+    QString toJourney() const;
+    QString wordsMissed() const;
+    QString wordsRead() const;
+    Q_INVOKABLE QString readingFirstTry(int right, int total) const;
+    Q_INVOKABLE QString readingMet(int met, int total) const;
+    Q_INVOKABLE QString roundNewWords(int n) const;
+    Q_INVOKABLE QString showAllWords(int n) const;
+    Q_INVOKABLE QString stageUnlocked(int n) const;
+    Q_INVOKABLE QString toStage(int n) const;
+    QString lkTable() const;
+    QString lkTableNote() const;
+    QString readingIdea() const;
+    QString readingIntro() const;
+    QString readingLocked() const;
+    QString readingPractice() const;
+    QString readingSkip() const;
+    QString readingSoon() const;
+    QString vowelExample() const;
+    QString vowelHebrew() const;
+    QString vowelNikud() const;
+    QString vowelSound() const;
+    QString vowelTable() const;
+    QString vowelTableHint() const;
+    QString vowelTableNote() const;
 
     // The update banner.
     QString updateAction() const;

@@ -4,6 +4,7 @@ import Tirvanel.Kit
 import Tirvanel.Home
 import Tirvanel.Study
 import Tirvanel.Game
+import Tirvanel.Reading
 
 // The page stack of the current location: every page of the matched path
 // stays alive (so going back keeps its state); the last one is shown.
@@ -33,6 +34,10 @@ Item {
                 case "kit": return kitGallery
                 case "study": return studyScreen
                 case "game": return gameScreen
+                case "reading": return readingHome
+                case "vowels": return vowelTable
+                case "stage":
+                case "review": return decodeGame
                 case "error": return errorPage
                 default: return placeholder
                 }
@@ -57,6 +62,22 @@ Item {
                 GameScreen {
                     passageId: page.params.passageId
                     tapped: page.extra
+                }
+            }
+            Component {
+                id: readingHome
+                ReadingHomeScreen {}
+            }
+            Component {
+                id: vowelTable
+                VowelTableScreen {}
+            }
+            Component {
+                id: decodeGame
+                // A review is the practice of stage 0 over one text's words.
+                DecodeGameScreen {
+                    stage: page.name === "stage" ? page.params.n : 0
+                    textSlug: page.name === "review" ? page.params.text : ""
                 }
             }
             Component {

@@ -22,10 +22,13 @@ namespace {
 const QSet<QString> kNotTexts = {u"lang"_qs, u"rightToLeft"_qs};
 
 // Hebrew words that a member's English text quotes on purpose (stage 2 of
-// reading is named after the combinations וי and יי); no other Hebrew letter
-// may appear in an English text.
+// reading is named after the combinations וי and יי; the reading practice
+// shows the letters it teaches); no other Hebrew letter may appear in an
+// English text.
 const QHash<QString, QStringList> kQuotedInEnglish = {
     {u"readingStageName"_qs, {u"וי"_qs, u"יי"_qs}},
+    {u"eyAyNote"_qs, {u"יי"_qs}},
+    {u"readingIntro"_qs, {u"מִט"_qs, u"מיט"_qs}},
 };
 
 const S kHebrew(AppLang::he);
@@ -227,7 +230,7 @@ bool checkCall(const QString& name, const QVariantList& arguments, const QString
         EXPECT_EQ(he, en);
         EXPECT_TRUE(!hasLetter(he) || stringArguments.contains(he)) << he.toStdString();
     }
-    return hasHebrewLetter(he) && !hasHebrewLetter(en);
+    return hasHebrewLetter(he) && isEnglish(name, en);
 }
 
 TEST(StringsComplete, EveryMethodHasBothTexts) {

@@ -1,0 +1,6 @@
+import QtQuick
+
+Item {
+    required property int stage
+    required property string textSlug
+}

@@ -1,0 +1,3 @@
+# A practice round and its summary.
+list(APPEND reading_qml
+  DecodeGameScreen.qml)
