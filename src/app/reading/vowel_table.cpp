@@ -99,7 +99,7 @@ void VowelTable::recompute() {
     const DecodingContent& content = context_->bundle()->reading;
     const S& s = context_->strings()->s();
     rows_ = toList(vowelRows(content, s));
-    lkRows_ = toList(lkRows(content, s));
+    lkRows_ = toList(tirvanel::lkRows(content, s));
     emit changed();
 }
 
