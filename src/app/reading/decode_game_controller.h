@@ -19,6 +19,7 @@ namespace tirvanel {
 class AppContext;
 class S;
 struct DecodingContent;
+struct VowelRule;
 struct TextDoc;
 
 // One reading-practice round of ten questions, in stage practice or as the
@@ -165,6 +166,8 @@ private:
     void markTextSeen();
     void playComboLater();
     const DecodeQuestion* currentQuestion() const;
+    // The rule the first wrong pick misread, while the second try is open.
+    const VowelRule* missedRule() const;
     const DecodingContent& content() const;
     const TextDoc* text() const;
     const S& strings() const;

@@ -141,9 +141,10 @@ signals:
     void againRequested();
 
 private:
+    int missedCount() const;
+
     Round round_;
     Router* router_;
-    bool english_ = false;
     QString title_;
     QString recordText_;
     QString firstTryLabel_;
