@@ -1,4 +1,5 @@
 # The reading home and the vowel table.
 list(APPEND reading_qml
-  ReadingHomeScreen.qml StageCard.qml
-  VowelTableScreen.qml VowelRow.qml)
+  ReadingHomeScreen.qml IntroCard.qml VowelTableCard.qml StageCard.qml
+  VowelTableScreen.qml VowelRow.qml
+  ReadingScroll.qml Arrival.qml)
