@@ -1,0 +1,125 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tirvanel.App
+
+// A sentence laid out right to left as a centred wrap of its pieces, the
+// word to read standing out in heavy type on a tinted, underlined patch,
+// followed by the rest of its piece (its punctuation) in plain type.
+// `pieces` are {text, target, rest} maps, in order.
+Item {
+    id: sentence
+
+    required property var pieces
+
+    readonly property font pieceFont: Theme.serif(Font.Normal, 27)
+    readonly property font targetFont: Theme.serif(Font.Black, 27)
+    // Flow has one spacing: 7 between pieces; each piece stands 3 shorter
+    // than its text so that lines come 4 apart.
+    readonly property real pieceGap: 7
+    readonly property real lineOverlap: 3
+
+    implicitHeight: flow.height
+    // Right to left by its own layout directions, whatever mirrors around it.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: measure.sentenceText
+
+    // Lays the pieces out at the full width, unseen, to learn the widest
+    // line; the visible wrap is that wide and centred, so a sentence on one
+    // line sits in the middle.
+    Flow {
+        id: measure
+
+        readonly property string sentenceText: sentence.pieces.map(piece => piece.text + piece.rest).join(" ")
+
+        width: sentence.width
+        spacing: sentence.pieceGap
+        opacity: 0
+        layoutDirection: Qt.RightToLeft
+
+        Repeater {
+            model: sentence.pieces
+
+            delegate: piece
+        }
+    }
+
+    Flow {
+        id: flow
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(sentence.width, measure.implicitWidth)
+        spacing: sentence.pieceGap
+        layoutDirection: Qt.RightToLeft
+
+        Repeater {
+            model: sentence.pieces
+
+            delegate: piece
+        }
+    }
+
+    Component {
+        id: piece
+
+        Item {
+            id: pieceItem
+
+            required property var modelData
+            required property int index
+            readonly property bool target: pieceItem.modelData.target
+
+            width: row.implicitWidth
+            height: row.implicitHeight - sentence.lineOverlap
+
+            Row {
+                id: row
+
+                layoutDirection: Qt.RightToLeft
+
+                Item {
+                    width: word.implicitWidth + (pieceItem.target ? 12 : 0)
+                    height: word.implicitHeight
+
+                    Rectangle {
+                        anchors.fill: parent
+                        anchors.topMargin: 3
+                        anchors.bottomMargin: 3
+                        radius: 8
+                        visible: pieceItem.target
+                        color: Qt.rgba(Theme.goldLight.r, Theme.goldLight.g, Theme.goldLight.b, 0.4)
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 4
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: word.implicitWidth
+                            height: 2.5
+                            radius: 1.25
+                            color: Theme.goldDeep
+                        }
+                    }
+
+                    Text {
+                        id: word
+
+                        objectName: pieceItem.target && pieceItem.parent === flow ? "decode-word" : ""
+                        anchors.centerIn: parent
+                        text: pieceItem.modelData.text
+                        font: pieceItem.target ? sentence.targetFont : sentence.pieceFont
+                        color: pieceItem.target ? Theme.goldDeep : Theme.ink
+                    }
+                }
+
+                Text {
+                    text: pieceItem.modelData.rest
+                    font: sentence.pieceFont
+                    color: Theme.ink
+                    visible: text !== ""
+                }
+            }
+        }
+    }
+}
