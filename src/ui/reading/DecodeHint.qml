@@ -70,6 +70,7 @@ Rectangle {
                 text: Strings.s.secondTry
                 font: Theme.sans(15.5, Font.ExtraBold)
                 color: Theme.ink
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
             Text {
@@ -79,6 +80,7 @@ Rectangle {
                 text: hint.rule
                 font: Theme.sans(14, Font.DemiBold)
                 color: Theme.goldDeep
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
         }

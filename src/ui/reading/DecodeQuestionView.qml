@@ -28,6 +28,7 @@ Column {
             text: view.controller.prompt
             font: Theme.sans(15, Font.ExtraBold)
             color: Theme.goldDeep
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading
             Accessible.name: text

@@ -20,6 +20,7 @@ Panel {
         text: panel.summary.metLine
         font: Theme.sans(14, Font.DemiBold)
         color: Theme.cream
+        horizontalAlignment: Text.AlignLeft
         wrapMode: Text.Wrap
     }
 
@@ -73,6 +74,7 @@ Panel {
             font: Theme.sans(13, Font.DemiBold)
             color: Theme.cream
             opacity: 0.8
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
         }
     }

@@ -63,7 +63,7 @@ Column {
         Stat {
             objectName: "decode-summary"
             icon: "check"
-            iconColor: Theme.success
+            iconColor: Theme.goldLight
             text: header.summary.firstTryFigure
             Accessible.name: header.summary.firstTryLabel
         }

@@ -16,6 +16,7 @@ Panel {
     Text {
         objectName: "decode-practise-heading"
         width: panel.width - 28
+        horizontalAlignment: Text.AlignLeft
         visible: text !== ""
         text: panel.summary.practiseHeading
         font: Theme.sans(15, Font.ExtraBold)
@@ -44,6 +45,7 @@ Panel {
     Text {
         objectName: "decode-solid-heading"
         width: panel.width - 28
+        horizontalAlignment: Text.AlignLeft
         visible: text !== ""
         text: panel.summary.solidHeading
         font: Theme.sans(14, Font.Bold)

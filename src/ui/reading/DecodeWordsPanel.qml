@@ -49,6 +49,7 @@ Item {
         Text {
             objectName: "decode-words-heading"
             width: panel.width - 28
+            horizontalAlignment: Text.AlignLeft
             text: root.summary.wordsHeading
             font: Theme.sans(15, Font.ExtraBold)
             color: Theme.goldLight

@@ -51,6 +51,7 @@ Pressable {
                 text: root.line
                 font: Theme.sans(15, Font.Bold)
                 color: Theme.cream
+                horizontalAlignment: Text.AlignLeft
                 elide: Text.ElideRight
             }
             Text {
@@ -61,6 +62,7 @@ Pressable {
                 font: Theme.sans(13)
                 color: Theme.cream
                 opacity: 0.7
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.Wrap
             }
         }
