@@ -342,17 +342,23 @@ TEST(VowelTable, SplitsWhatEachLetterCorrespondsTo) {
         QString rule;
         QString signs;
         QString fromText;
+        QString glyphSigns;
     };
     const Case cases[] = {
         // A sign on a dotted circle is drawn: the patah alone.
-        {u"אַ"_qs, uR"({"from": "◌ַ"})"_qs, u"\u05B7"_qs, {}},
+        {u"אַ"_qs, uR"({"from": "◌ַ"})"_qs, u"\u05B7"_qs, {}, {}},
         // Every circle and space goes: the qamats and tsere, in order.
-        {u"אָ"_qs, uR"({"from": "◌ָ ◌ֵ"})"_qs, u"\u05B8\u05B5"_qs, {}},
+        {u"אָ"_qs, uR"({"from": "◌ָ ◌ֵ"})"_qs, u"\u05B8\u05B5"_qs, {}, {}},
         // Anything else is shown as it is, a circle inside included.
-        {u"ע"_qs, uR"({"from": "ֶ◌"})"_qs, {}, u"ֶ◌"_qs},
-        {u"פ"_qs, uR"({"from": "פֿ", "kind": "consonant"})"_qs, {}, u"פֿ"_qs},
-        {u"י"_qs, u"{}"_qs, {}, {}},
-        {u"ו"_qs, uR"({"from": ""})"_qs, {}, {}},
+        {u"ע"_qs, uR"({"from": "ֶ◌"})"_qs, {}, u"ֶ◌"_qs, {}},
+        {u"פ"_qs, uR"({"from": "פֿ", "kind": "consonant"})"_qs, {}, u"פֿ"_qs, {}},
+        {u"י"_qs, u"{}"_qs, {}, {}, {}},
+        {u"ו"_qs, uR"({"from": ""})"_qs, {}, {}, {}},
+        // A circle alone holds no sign to draw.
+        {u"וו"_qs, uR"({"from": "◌"})"_qs, {}, {}, {}},
+        // A glyph that is a sign on a circle is drawn too.
+        {u"א"_qs, uR"({"glyph": "◌ָ"})"_qs, {}, {}, u"\u05B8"_qs},
+        {u"ך"_qs, uR"({"glyph": "ך◌"})"_qs, {}, {}, {}},
     };
     QString vowels;
     for (const Case& c : cases) {
@@ -371,6 +377,7 @@ TEST(VowelTable, SplitsWhatEachLetterCorrespondsTo) {
         ASSERT_TRUE(rows.contains(c.key));
         EXPECT_EQ(rows[c.key][u"signs"_qs].toString(), c.signs);
         EXPECT_EQ(rows[c.key][u"fromText"_qs].toString(), c.fromText);
+        EXPECT_EQ(rows[c.key][u"glyphSigns"_qs].toString(), c.glyphSigns);
     }
 }
 

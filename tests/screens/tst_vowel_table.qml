@@ -94,7 +94,11 @@ Item {
             compare(facts(screen, "ע"), "Nikud:  | Sound: e | Example: ער | Ayin reads e");
             compare(facts(screen, "lk-kamats"), "Nikud:  | Sound: o | Example: תּוֹרָה | In Loshn-Koydesh a komets reads o");
             compare(item(item(screen, "vowel-אַ"), "vowel-glyph").text, "אַ");
-            compare(item(item(screen, "vowel-lk-kamats"), "vowel-glyph").text, "◌ָ");
+            // A glyph that is a sign on a dotted circle is drawn, not set in type.
+            const lk = item(screen, "vowel-lk-kamats");
+            verify(!item(lk, "vowel-glyph").visible);
+            verify(item(lk, "vowel-glyph-signs").visible);
+            compare(item(lk, "vowel-glyph-signs").signs, "\u05B8");
         }
 
         function test_3_pointingSignsAreDrawn_data() {
@@ -129,7 +133,9 @@ Item {
             const screen = make();
             const row = item(screen, "vowel-lk-kamats");
             compare(findChild(row, "vowel-from-lk-kamats"), null);
-            verify(item(row, "vowel-glyph").visible);
+            verify(!item(row, "vowel-glyph").visible);
+            verify(item(item(screen, "vowel-אַ"), "vowel-glyph").visible);
+            verify(!item(item(screen, "vowel-אַ"), "vowel-glyph-signs").visible);
         }
 
         function test_5_hebrew() {

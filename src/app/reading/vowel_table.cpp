@@ -20,6 +20,16 @@ const std::array<QString, 12> kTableKeys = {
 // Stands for the letter that carries a pointing sign.
 const QString kDottedCircle = u"◌"_qs;
 
+// The pointing signs written on dotted circles in `text`, or "" when it is
+// not such a text.
+QString signsOn(const QString& text) {
+    if (!text.startsWith(kDottedCircle)) {
+        return {};
+    }
+    QString signs = text;
+    return signs.remove(kDottedCircle).remove(u' ');
+}
+
 QVariantList toList(const QList<VowelRowView>& rows) {
     QVariantList list;
     for (const VowelRowView& row : rows) {
@@ -32,24 +42,23 @@ QVariantList toList(const QList<VowelRowView>& rows) {
 
 QVariantMap VowelRowView::toMap() const {
     return {
-        {u"key"_qs, key},     {u"signs"_qs, signs},         {u"fromText"_qs, fromText},
-        {u"glyph"_qs, glyph}, {u"factLabel"_qs, factLabel}, {u"nikud"_qs, nikud},
-        {u"sound"_qs, sound}, {u"example"_qs, example},     {u"name"_qs, name},
+        {u"key"_qs, key},     {u"signs"_qs, signs},           {u"fromText"_qs, fromText},
+        {u"glyph"_qs, glyph}, {u"glyphSigns"_qs, glyphSigns}, {u"factLabel"_qs, factLabel},
+        {u"nikud"_qs, nikud}, {u"sound"_qs, sound},           {u"example"_qs, example},
+        {u"name"_qs, name},
     };
 }
 
 VowelRowView vowelRowView(const VowelRule& rule, const S& s) {
     VowelRowView row;
     row.key = rule.key;
-    if (rule.from) {
-        if (rule.from->startsWith(kDottedCircle)) {
-            row.signs = *rule.from;
-            row.signs.remove(kDottedCircle).remove(u' ');
-        } else {
-            row.fromText = *rule.from;
-        }
+    if (rule.from && rule.from->startsWith(kDottedCircle)) {
+        row.signs = signsOn(*rule.from);
+    } else if (rule.from) {
+        row.fromText = *rule.from;
     }
     row.glyph = rule.glyph;
+    row.glyphSigns = signsOn(rule.glyph);
     row.factLabel = rule.consonant ? s.vowelHebrew() : s.vowelNikud();
     row.nikud = rule.nikud.of(s.lang()).value_or(QString());
     row.sound = rule.sound;

@@ -18,6 +18,9 @@ struct VowelRowView {
     QString signs;     // pointing signs to draw on dotted circles, "" when none
     QString fromText;  // what the letter corresponds to, shown as text, "" when none
     QString glyph;
+    // The glyph's pointing signs when the glyph is a sign on a dotted circle
+    // (fonts seldom place a mark on the circle), else "".
+    QString glyphSigns;
     QString factLabel;  // "Nikud", or "In Hebrew" for a consonant
     QString nikud;
     QString sound;
@@ -41,8 +44,8 @@ class VowelTable : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    // Maps {"key", "signs", "fromText", "glyph", "factLabel", "nikud",
-    // "sound", "example", "name"}.
+    // Maps {"key", "signs", "fromText", "glyph", "glyphSigns", "factLabel",
+    // "nikud", "sound", "example", "name"}.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed FINAL)
     Q_PROPERTY(QVariantList lkRows READ lkRows NOTIFY changed FINAL)
     Q_PROPERTY(bool hasLk READ hasLk NOTIFY changed FINAL)

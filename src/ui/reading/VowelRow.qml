@@ -14,6 +14,9 @@ Rectangle {
     required property string signs
     required property string fromText
     required property string glyph
+    // The glyph's signs when it is a sign on a dotted circle, drawn rather
+    // than set in type.
+    required property string glyphSigns
     required property string factLabel
     required property string nikud
     required property string sound
@@ -65,9 +68,27 @@ Rectangle {
             size: 16
             color: Theme.muted
         }
+        // Drawn larger, to stand as tall as a letter.
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: row.glyphSigns !== ""
+            width: glyphSigns.width * glyphSigns.scale
+            height: glyphSigns.height * glyphSigns.scale
+
+            NiqqudSigns {
+                id: glyphSigns
+
+                objectName: "vowel-glyph-signs"
+                transformOrigin: Item.TopLeft
+                scale: 1.5
+                signs: row.glyphSigns
+                signColor: Theme.ink
+            }
+        }
         Text {
             objectName: "vowel-glyph"
             width: start.width
+            visible: row.glyphSigns === ""
             horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             text: row.glyph

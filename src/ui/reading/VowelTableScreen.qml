@@ -72,6 +72,7 @@ Rectangle {
                     signs: rowArrival.modelData.signs
                     fromText: rowArrival.modelData.fromText
                     glyph: rowArrival.modelData.glyph
+                    glyphSigns: rowArrival.modelData.glyphSigns
                     factLabel: rowArrival.modelData.factLabel
                     nikud: rowArrival.modelData.nikud
                     sound: rowArrival.modelData.sound
@@ -128,6 +129,7 @@ Rectangle {
                     signs: lkArrival.modelData.signs
                     fromText: lkArrival.modelData.fromText
                     glyph: lkArrival.modelData.glyph
+                    glyphSigns: lkArrival.modelData.glyphSigns
                     factLabel: lkArrival.modelData.factLabel
                     nikud: lkArrival.modelData.nikud
                     sound: lkArrival.modelData.sound
