@@ -11,6 +11,7 @@
 #include "app/state/reading_progress_notifier.h"
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
+#include "core/content/content_error.h"
 #include "core/content/text_doc.h"
 #include "core/decoding/round_summary.h"
 #include "core/decoding/stages.h"
@@ -97,8 +98,12 @@ const TextDoc* DecodeGameController::text() const {
         return nullptr;
     }
     for (const TextDoc* doc : context_->texts()->texts()) {
-        if (doc->slug() == textSlug_) {
-            return doc;
+        try {
+            if (doc->slug() == textSlug_) {
+                return doc;
+            }
+        } catch (const ContentError&) {
+            // An id too short to have a slug names no route.
         }
     }
     return nullptr;
