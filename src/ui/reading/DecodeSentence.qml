@@ -78,6 +78,8 @@ Item {
                 id: row
 
                 layoutDirection: Qt.RightToLeft
+                // The punctuation hugs the word's patch.
+                spacing: pieceItem.target ? -4 : 0
 
                 Item {
                     width: word.implicitWidth + (pieceItem.target ? 12 : 0)
