@@ -877,6 +877,7 @@ TEST(DecodeSummary, ReviewLeadsToTheText) {
     auto summary = f.make(round, AppLang::en);
     EXPECT_FALSE(summary->stagePractice());
     EXPECT_EQ(summary->metLine(), QString());
+    EXPECT_EQ(summary->recentMarks(), QList<int>(6, -1));
     EXPECT_EQ(summary->nextStage(), 0);
     EXPECT_EQ(summary->primaryKey(), u"decode-to-sicha");
     EXPECT_EQ(summary->primaryLabel(), u"To the sicha");

@@ -42,18 +42,20 @@ DecodeSummary::DecodeSummary(Round round, const DecodingContent& content,
     firstTryLabel_ = strings.readingFirstTry(round_.firstTryRight, questions);
     unlockedText_ = round_.openedStage > 0 ? strings.stageUnlocked(round_.openedStage) : QString();
 
+    // Six marks whatever the mode: a review shows no stage panel.
+    const std::vector<bool> recent =
+        stagePractice() ? recentSix(progress, round_.stage) : std::vector<bool>();
+    for (int i = 0; i < kRecentShown; ++i) {
+        recentMarks_.append(i < static_cast<int>(recent.size())
+                                ? (recent[static_cast<std::size_t>(i)] ? 1 : 0)
+                                : -1);
+    }
     if (stagePractice()) {
         const int total = static_cast<int>(stage(content, round_.stage).size());
         const int met = stageWordsMet(content, progress, round_.stage);
         metLine_ = strings.readingMet(met, total);
         metFraction_ = total > 0 ? static_cast<qreal>(met) / total : 0;
         showRecent_ = tirvanel::showRecent(content, progress, round_.stage);
-        const std::vector<bool> recent = recentSix(progress, round_.stage);
-        for (int i = 0; i < kRecentShown; ++i) {
-            recentMarks_.append(i < static_cast<int>(recent.size())
-                                    ? (recent[static_cast<std::size_t>(i)] ? 1 : 0)
-                                    : -1);
-        }
         recentLine_ =
             strings.readingRecent(static_cast<int>(std::count(recent.begin(), recent.end(), true)));
         nextStage_ = tirvanel::nextStage(content, progress, round_.stage).value_or(0);
