@@ -6,7 +6,9 @@
 
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQmlIntegration>
 #include <vector>
 

@@ -3,9 +3,12 @@
 #include "core/content/decoding_content.h"
 #include "core/strings/strings.h"
 
+#include <QList>
 #include <QObject>
 #include <QQmlParserStatus>
+#include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQmlIntegration>
 
 namespace tirvanel {
