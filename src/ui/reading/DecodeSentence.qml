@@ -24,33 +24,12 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: measure.sentenceText
-
-    // Lays the pieces out at the full width, unseen, to learn the widest
-    // line; the visible wrap is that wide and centred, so a sentence on one
-    // line sits in the middle.
-    Flow {
-        id: measure
-
-        readonly property string sentenceText: sentence.pieces.map(piece => piece.text + piece.rest).join(" ")
-
-        width: sentence.width
-        spacing: sentence.pieceGap
-        opacity: 0
-        layoutDirection: Qt.RightToLeft
-
-        Repeater {
-            model: sentence.pieces
-
-            delegate: piece
-        }
-    }
+    Accessible.name: sentence.pieces.map(piece => piece.text + piece.rest).join(" ")
 
     Flow {
         id: flow
 
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: Math.min(sentence.width, measure.implicitWidth)
+        width: sentence.width
         spacing: sentence.pieceGap
         layoutDirection: Qt.RightToLeft
 
@@ -71,8 +50,16 @@ Item {
             required property int index
             readonly property bool target: pieceItem.modelData.target
 
+            // Where its line starts on the left: the room the line leaves
+            // free there, as the flow fills each line from the right.
+            readonly property real lineFree: Math.min(...Array.from(flow.children).filter(other => other.width > 0 && other.y === pieceItem.y).map(other => other.x))
+
             width: row.implicitWidth
             height: row.implicitHeight - sentence.lineOverlap
+            // Every line stands centred: moved by half its free room.
+            transform: Translate {
+                x: -pieceItem.lineFree / 2
+            }
 
             Row {
                 id: row
@@ -107,7 +94,7 @@ Item {
                     Text {
                         id: word
 
-                        objectName: pieceItem.target && pieceItem.parent === flow ? "decode-word" : ""
+                        objectName: pieceItem.target ? "decode-word" : ""
                         anchors.centerIn: parent
                         text: pieceItem.modelData.text
                         font: pieceItem.target ? sentence.targetFont : sentence.pieceFont
