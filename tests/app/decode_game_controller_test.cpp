@@ -733,7 +733,7 @@ TEST(DecodeSummary, RulesAndWordsOfARoundWithMisses) {
                                          {u"mame", true},
                                          {u"zayn", true}}));
     EXPECT_EQ(summary->practise(),
-              (QVariantList{ruleEntry(u"ע", u" · e", {true, false, false, true}, u"ע נקראת e"),
+              (QVariantList{ruleEntry(u"ע", u"e", {true, false, false, true}, u"ע נקראת e"),
                             ruleEntry(u"אָ", u"קמץ · o", {true, false}, u"אלף קמץ נקראת o"),
                             ruleEntry(u"אַ", u"פתח · a", {false, true}, u"אלף פתח נקראת a")}));
     EXPECT_EQ(summary->solid(),

@@ -139,7 +139,9 @@ Item {
             verify(!shown(screen, "decode-solid-heading"));
             for (const key of ["אָ", "אַ", "ע"])
                 verify(shown(screen, "vowel-result-" + key), key);
-            compare(text(item(screen, "vowel-result-אָ"), "vowel-line"), "komets · o");
+            // Led by a left-to-right mark: English order even for a name in Hebrew letters.
+            compare(text(item(screen, "vowel-result-אָ"), "vowel-line"), "\u200Ekomets · o");
+            compare(text(item(screen, "vowel-result-ע"), "vowel-line"), "\u200Ee", "no sign's name, only the sound");
             compare(text(item(screen, "vowel-result-אָ"), "vowel-name"), "Alef with a komets reads o");
 
             compare(text(screen, "decode-words-heading"), "Words you missed");

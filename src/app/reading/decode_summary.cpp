@@ -21,6 +21,13 @@ QString textOf(const Localized& value, AppLang lang) {
     return value.of(lang).value_or(QString());
 }
 
+// The pointing sign's name and the sound; a rule without such a name (a
+// letter that is no pointed vowel) shows its sound alone.
+QString soundLine(const VowelRule& rule, AppLang lang) {
+    const QString nikud = textOf(rule.nikud, lang);
+    return nikud.isEmpty() ? rule.sound : nikud + u" · "_qs + rule.sound;
+}
+
 QVariantList boolList(const std::vector<bool>& values) {
     QVariantList list;
     for (const bool value : values) {
@@ -69,7 +76,7 @@ DecodeSummary::DecodeSummary(Round round, const DecodingContent& content,
         practise_.append(QVariantMap{
             {u"key"_qs, rule.key},
             {u"glyph"_qs, rule.glyph},
-            {u"line"_qs, textOf(rule.nikud, lang) + u" · "_qs + rule.sound},
+            {u"line"_qs, soundLine(rule, lang)},
             {u"results"_qs, boolList(result.results)},
             {u"name"_qs, textOf(rule.name, lang)},
             {u"missed"_qs, true},
