@@ -26,10 +26,19 @@ protected:
     }
 
     // Tall enough that the journey's first passages are in view without scrolling.
-    void startApp() {
+    void startApp(const QStringList& more = {}) {
         ASSERT_NO_FATAL_FAILURE(
-            start({u"--reduce-motion"_qs, u"--size"_qs, u"420x1600"_qs, u"--seed"_qs, u"7"_qs,
-                   u"--lang"_qs, u"en"_qs, u"--now"_qs, kNow}));
+            start(QStringList{u"--reduce-motion"_qs, u"--size"_qs, u"420x1600"_qs, u"--seed"_qs,
+                              u"7"_qs, u"--lang"_qs, u"en"_qs, u"--now"_qs, kNow} +
+                  more));
+    }
+
+    // A learner of an earlier release: learning days stored, no list of known
+    // texts, so the two later texts are new to them.
+    void writeEarlierProfile() {
+        QFile ini(profile_.filePath(u"tirvanel.ini"_qs));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nlearningDays=2025-06-10\n");
     }
 
     // The node the call-to-action pill stands beside: the current one.
@@ -136,11 +145,7 @@ TEST_F(HomeDriveTest, AFreshProfileFinishesItsFirstPassage) {
 // A learner of an earlier release (learning days stored, no list of known
 // texts) meets the two later texts as new: the first is announced once.
 TEST_F(HomeDriveTest, ANewTextIsAnnouncedOnce) {
-    {
-        QFile ini(profile_.filePath(u"tirvanel.ini"_qs));
-        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[General]\nlearningDays=2025-06-10\n");
-    }
+    ASSERT_NO_FATAL_FAILURE(writeEarlierProfile());
     ASSERT_NO_FATAL_FAILURE(startApp());
     ASSERT_TRUE(does(u"wait new-sicha-sheet"_qs));
     ASSERT_TRUE(does(u"settle"_qs));
@@ -164,6 +169,22 @@ TEST_F(HomeDriveTest, ANewTextIsAnnouncedOnce) {
     ASSERT_TRUE(does(u"wait path-tx_lech_lecha_5752"_qs));
     ASSERT_TRUE(does(u"settle"_qs));
     EXPECT_FALSE(items().contains(u"new-sicha-sheet"_qs));
+    EXPECT_TRUE(does(u"quit"_qs));
+    ASSERT_TRUE(app_->waitForExit());
+}
+
+// Home lies under every other page; its announcement waits until home is the
+// page shown, rather than covering the page the learner opened.
+TEST_F(HomeDriveTest, AnAnnouncementWaitsUntilHomeIsShown) {
+    ASSERT_NO_FATAL_FAILURE(writeEarlierProfile());
+    ASSERT_NO_FATAL_FAILURE(startApp({u"--route"_qs, u"/reading"_qs}));
+    ASSERT_TRUE(does(u"wait reading-stage-1"_qs));
+    ASSERT_TRUE(does(u"settle"_qs));
+    EXPECT_FALSE(items().contains(u"new-sicha-sheet"_qs));
+    EXPECT_FALSE(prefs().contains(u"announcedTexts"_qs)) << "nothing was shown yet";
+
+    ASSERT_TRUE(does(u"tap reading-close"_qs));
+    ASSERT_TRUE(does(u"wait new-sicha-sheet"_qs));
     EXPECT_TRUE(does(u"quit"_qs));
     ASSERT_TRUE(app_->waitForExit());
 }

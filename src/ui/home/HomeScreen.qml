@@ -102,8 +102,10 @@ Rectangle {
             messages.show(message);
     }
 
+    // Only while home is the page shown: a page over it keeps its sheet for
+    // the learner's return.
     function announce() {
-        if (screen.announcing || !screen.controller.announcePending)
+        if (screen.announcing || !screen.visible || !screen.controller.announcePending)
             return;
         screen.announcing = true;
         screen.controller.markAnnounced();
@@ -128,6 +130,7 @@ Rectangle {
     }
 
     Component.onCompleted: Qt.callLater(screen.announce)
+    onVisibleChanged: Qt.callLater(screen.announce)
 
     Connections {
         target: screen.Window.window
