@@ -76,6 +76,8 @@ Item {
         ToggleButton {
             objectName: root.summary.words.length > 0 ? "decode-all-words" : ""
             summary: root.summary
+            // At the start side: a column does not mirror, anchors do.
+            anchors.left: parent.left
         }
     }
 }
