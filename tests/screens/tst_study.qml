@@ -301,6 +301,29 @@ TestCase {
         compare(game.extra, ["יעדער|כל", "פון ס׳ניי|מחדש"]);
     }
 
+    // The table opens over the passage; going back finds the passage as it
+    // was left, its card still open.
+    function test_vowelsLinkOpensTheTableOverThePassage() {
+        const pages = createTemporaryObject(host, testCase);
+        Router.go("/read/bereishis-5752/03");
+        tryVerify(() => findChild(pages, "study") !== null);
+        const screen = findChild(pages, "study");
+        skipTour(screen);
+        tap(screen, "word-b:1:8");
+        tryVerify(() => item(screen, "read-row").visible);
+        tap(screen, "vowels-link");
+        tryCompare(Router, "location", "/reading/vowels");
+        tryVerify(() => findChild(pages, "vowel-table-screen") !== null);
+        verify(findChild(pages, "vowel-table-screen").visible);
+        verify(!screen.visible, "the passage lies under the table");
+
+        Router.back();
+        compare(Router.location, "/read/bereishis-5752/03");
+        compare(findChild(pages, "study"), screen, "the same page, not a new one");
+        verify(cardShown(screen));
+        compare(item(screen, "gloss-word").text, "הוראה");
+    }
+
     function test_exitGoesHome() {
         Router.go("/read/bereishis-5752/03");
         const screen = open(thirdPassage);
