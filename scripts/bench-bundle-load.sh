@@ -8,17 +8,13 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 
 # The core and the benchmarks only: no Qt Quick, no tests.
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=OFF -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
 # The benchmark depends on the generated large bundle, so this makes it too.
-cmake --build "$build" -j2 --target tirvanel-bundle-load-bench
+build_bench "$root" "$build" OFF tirvanel-bundle-load-bench
 
 result=$build/bundle_load_bench.json
 "$build/bench/tirvanel-bundle-load-bench" --benchmark_repetitions=5 \

@@ -9,19 +9,15 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 runs=${2:-40}
 target=tirvanel-decode-bench
 
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=ON -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target "$target"
+build_bench "$root" "$build" ON "$target"
 
-echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+print_machine
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software QT_QPA_UPDATE_IDLE_TIME=0 \
     TZ=UTC LC_ALL=C.UTF-8
 "$build/bench/$target" "$runs"

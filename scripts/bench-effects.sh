@@ -7,17 +7,13 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 target=tirvanel-effects-bench
 
 # The effects live in the interface kit, so this one needs the app's modules.
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=ON -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target "$target"
+build_bench "$root" "$build" ON "$target"
 
 echo "== $target (medians of 5: wall, cpu)"
 QT_QPA_PLATFORM=offscreen "$build/bench/$target" --benchmark_repetitions=5 \

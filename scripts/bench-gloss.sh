@@ -13,17 +13,13 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 
 # The core and the benchmarks only: no Qt Quick, no tests.
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=OFF -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
 # The benchmark depends on the generated large bundle, so this makes it too.
-cmake --build "$build" -j2 --target tirvanel-gloss-bench
+build_bench "$root" "$build" OFF tirvanel-gloss-bench
 
 result=$build/gloss_bench.json
 "$build/bench/tirvanel-gloss-bench" --benchmark_repetitions=5 \

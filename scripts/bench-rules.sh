@@ -8,17 +8,13 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 targets=(tirvanel-game-bench tirvanel-decoding-bench tirvanel-progress-bench
          tirvanel-calendar-bench tirvanel-streak-bench)
 
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=OFF -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j2 --target "${targets[@]}"
+build_bench "$root" "$build" OFF "${targets[@]}"
 
 for target in "${targets[@]}"; do
     echo "== $target (medians of 5: wall, cpu)"

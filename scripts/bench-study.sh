@@ -17,6 +17,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=lib/bench-build.sh
+source "$root/scripts/lib/bench-build.sh"
 build=${1:-$root/build/bench}
 shift || true
 modes=("$@")
@@ -25,16 +27,10 @@ if [[ ${#modes[@]} -eq 0 ]]; then
 fi
 target=tirvanel-screen-bench
 
-generator=()
-if [[ ! -f $build/CMakeCache.txt ]]; then
-    generator=(-G Ninja)
-fi
-cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release \
-    -DTIRVANEL_BUILD_BENCH=ON -DTIRVANEL_BUILD_APP=ON -DTIRVANEL_BUILD_TESTS=OFF >/dev/null
 # The benchmark depends on the generated large bundle, so this makes it too.
-cmake --build "$build" -j2 --target "$target"
+build_bench "$root" "$build" ON "$target"
 
-echo "machine: $(nproc) cores, $(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)"
+print_machine
 export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software TZ=UTC LC_ALL=C.UTF-8
 for mode in "${modes[@]}"; do
     case $mode in
