@@ -190,6 +190,75 @@ class S {
     Q_PROPERTY(QString vowelTableHint READ vowelTableHint CONSTANT)
     Q_PROPERTY(QString vowelTableNote READ vowelTableNote CONSTANT)
 
+    // The settings screen and the city picker.
+    Q_PROPERTY(QString language READ language CONSTANT)
+    Q_PROPERTY(QString display READ display CONSTANT)
+    Q_PROPERTY(QString themeSystem READ themeSystem CONSTANT)
+    Q_PROPERTY(QString themeLight READ themeLight CONSTANT)
+    Q_PROPERTY(QString themeDark READ themeDark CONSTANT)
+    Q_PROPERTY(QString sound READ sound CONSTANT)
+    Q_PROPERTY(QString soundNote READ soundNote CONSTANT)
+    Q_PROPERTY(QString celebrations READ celebrations CONSTANT)
+    Q_PROPERTY(QString celebrationsNote READ celebrationsNote CONSTANT)
+    Q_PROPERTY(QString city READ city CONSTANT)
+    Q_PROPERTY(QString shareApp READ shareApp CONSTANT)
+    Q_PROPERTY(QString about READ about CONSTANT)
+    Q_PROPERTY(QString updateCheck READ updateCheck CONSTANT)
+    Q_PROPERTY(QString updateChecking READ updateChecking CONSTANT)
+    Q_PROPERTY(QString updateFailed READ updateFailed CONSTANT)
+    Q_PROPERTY(QString updateLatest READ updateLatest CONSTANT)
+    Q_PROPERTY(QString cityTitle READ cityTitle CONSTANT)
+    Q_PROPERTY(QString cityNote READ cityNote CONSTANT)
+
+    // The reminder invitation and the reminder settings.
+    Q_PROPERTY(QString reminder READ reminder CONSTANT)
+    Q_PROPERTY(QString reminderAskTitle READ reminderAskTitle CONSTANT)
+    Q_PROPERTY(QString reminderAskBody READ reminderAskBody CONSTANT)
+    Q_PROPERTY(QString firstCity READ firstCity CONSTANT)
+    Q_PROPERTY(QString firstCityNote READ firstCityNote CONSTANT)
+    Q_PROPERTY(QString reminderYes READ reminderYes CONSTANT)
+    Q_PROPERTY(QString reminderLater READ reminderLater CONSTANT)
+    Q_PROPERTY(QString reminderBlockedTitle READ reminderBlockedTitle CONSTANT)
+    Q_PROPERTY(QString reminderBlocked READ reminderBlocked CONSTANT)
+    Q_PROPERTY(QString openSettings READ openSettings CONSTANT)
+    Q_PROPERTY(QString reminderOnNow READ reminderOnNow CONSTANT)
+    Q_PROPERTY(QString reminderTime READ reminderTime CONSTANT)
+    Q_PROPERTY(QString reminderTest READ reminderTest CONSTANT)
+    Q_PROPERTY(QString reminderTestSub READ reminderTestSub CONSTANT)
+
+    // The tester section.
+    Q_PROPERTY(QString betaNote READ betaNote CONSTANT)
+    Q_PROPERTY(QString betaCode READ betaCode CONSTANT)
+    Q_PROPERTY(QString betaSend READ betaSend CONSTANT)
+    Q_PROPERTY(QString betaCopy READ betaCopy CONSTANT)
+    Q_PROPERTY(QString betaCopied READ betaCopied CONSTANT)
+    Q_PROPERTY(QString betaClear READ betaClear CONSTANT)
+    Q_PROPERTY(QString betaClearConfirm READ betaClearConfirm CONSTANT)
+    Q_PROPERTY(QString betaSendFailed READ betaSendFailed CONSTANT)
+
+    // The about screen.
+    Q_PROPERTY(QString aboutTagline READ aboutTagline CONSTANT)
+    Q_PROPERTY(QString aboutIntro READ aboutIntro CONSTANT)
+    Q_PROPERTY(QString aboutHowTitle READ aboutHowTitle CONSTANT)
+    Q_PROPERTY(QString aboutHow READ aboutHow CONSTANT)
+    Q_PROPERTY(QString aboutStudyLabel READ aboutStudyLabel CONSTANT)
+    Q_PROPERTY(QString aboutStudy READ aboutStudy CONSTANT)
+    Q_PROPERTY(QString aboutPlayLabel READ aboutPlayLabel CONSTANT)
+    Q_PROPERTY(QString aboutPlay READ aboutPlay CONSTANT)
+    Q_PROPERTY(QString aboutUnlock READ aboutUnlock CONSTANT)
+    Q_PROPERTY(QString aboutSichaTitle READ aboutSichaTitle CONSTANT)
+    Q_PROPERTY(QString aboutSicha READ aboutSicha CONSTANT)
+    Q_PROPERTY(QString aboutTranslationsTitle READ aboutTranslationsTitle CONSTANT)
+    Q_PROPERTY(QString aboutTranslations READ aboutTranslations CONSTANT)
+    Q_PROPERTY(QString aboutRestTitle READ aboutRestTitle CONSTANT)
+    Q_PROPERTY(QString aboutRest READ aboutRest CONSTANT)
+    Q_PROPERTY(QString aboutPrivacyTitle READ aboutPrivacyTitle CONSTANT)
+    Q_PROPERTY(QString aboutPrivacy READ aboutPrivacy CONSTANT)
+    Q_PROPERTY(QString aboutSite READ aboutSite CONSTANT)
+    Q_PROPERTY(QString aboutPrivacyLink READ aboutPrivacyLink CONSTANT)
+    Q_PROPERTY(QString aboutContact READ aboutContact CONSTANT)
+    Q_PROPERTY(QString aboutYechi READ aboutYechi CONSTANT)
+
     // The update banner.
     Q_PROPERTY(QString updateAction READ updateAction CONSTANT)
     Q_PROPERTY(QString updateBanner READ updateBanner CONSTANT)
@@ -431,6 +500,91 @@ public:
     QString vowelTable() const;
     QString vowelTableHint() const;
     QString vowelTableNote() const;
+
+    // The settings screen and the city picker.
+    QString language() const;
+    QString display() const;
+    QString themeSystem() const;
+    QString themeLight() const;
+    QString themeDark() const;
+    QString sound() const;
+    QString soundNote() const;
+    QString celebrations() const;
+    QString celebrationsNote() const;
+    QString city() const;
+    QString shareApp() const;
+    QString about() const;
+    QString updateCheck() const;
+    QString updateChecking() const;
+    QString updateFailed() const;
+    QString updateLatest() const;
+    QString cityTitle() const;
+    QString cityNote() const;
+    // The share text of the app, ending with the project's address.
+    Q_INVOKABLE QString shareAppText(const QString& site) const;
+    // `version` may be empty: the update names no version then.
+    Q_INVOKABLE QString updateReady(const QString& version) const;
+    // "israel", "usa", "europe" or "australia".
+    Q_INVOKABLE QString cityRegion(const QString& region) const;
+
+    // The reminder invitation and the reminder settings.
+    QString reminder() const;
+    QString reminderAskTitle() const;
+    QString reminderAskBody() const;
+    QString firstCity() const;
+    QString firstCityNote() const;
+    QString reminderYes() const;
+    QString reminderLater() const;
+    QString reminderBlockedTitle() const;
+    QString reminderBlocked() const;
+    QString openSettings() const;
+    QString reminderOnNow() const;
+    QString reminderTime() const;
+    QString reminderTest() const;
+    QString reminderTestSub() const;
+    // `time` as shown, "20:00".
+    Q_INVOKABLE QString reminderNote(const QString& time) const;
+    // How to allow notifications; Apple's phones name their switch.
+    Q_INVOKABLE QString reminderBlockedBody(bool applePhone) const;
+    Q_INVOKABLE QString reminderTestFailed(const QString& error) const;
+    // `pending` below 0: the platform did not say how many are scheduled.
+    Q_INVOKABLE QString reminderTestSent(int pending, bool followUp) const;
+
+    // The tester section.
+    QString betaNote() const;
+    QString betaCode() const;
+    QString betaSend() const;
+    QString betaCopy() const;
+    QString betaCopied() const;
+    QString betaClear() const;
+    QString betaClearConfirm() const;
+    QString betaSendFailed() const;
+    Q_INVOKABLE QString betaEvents(int n) const;
+    // A desktop has no share sheet: where the data file went.
+    Q_INVOKABLE QString betaSaved(const QString& path) const;
+
+    // The about screen.
+    QString aboutTagline() const;
+    QString aboutIntro() const;
+    QString aboutHowTitle() const;
+    QString aboutHow() const;
+    QString aboutStudyLabel() const;
+    QString aboutStudy() const;
+    QString aboutPlayLabel() const;
+    QString aboutPlay() const;
+    QString aboutUnlock() const;
+    QString aboutSichaTitle() const;
+    QString aboutSicha() const;
+    QString aboutTranslationsTitle() const;
+    QString aboutTranslations() const;
+    QString aboutRestTitle() const;
+    QString aboutRest() const;
+    QString aboutPrivacyTitle() const;
+    QString aboutPrivacy() const;
+    QString aboutSite() const;
+    QString aboutPrivacyLink() const;
+    QString aboutContact() const;
+    QString aboutYechi() const;
 
     // The update banner.
     QString updateAction() const;
