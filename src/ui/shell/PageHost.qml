@@ -5,6 +5,7 @@ import Tirvanel.Home
 import Tirvanel.Study
 import Tirvanel.Game
 import Tirvanel.Reading
+import Tirvanel.Settings
 
 // The page stack of the current location: every page of the matched path
 // stays alive (so going back keeps its state); the last one is shown.
@@ -38,6 +39,8 @@ Item {
                 case "vowels": return vowelTable
                 case "stage":
                 case "review": return decodeGame
+                case "settings": return settingsScreen
+                case "about": return aboutScreen
                 case "error": return errorPage
                 default: return placeholder
                 }
@@ -45,7 +48,21 @@ Item {
 
             Component {
                 id: homeScreen
-                HomeScreen {}
+                // Home, with the one-time reminder invitation over it.
+                ReminderPrompt {
+                    HomeScreen {
+                        anchors.fill: parent
+                        focus: true
+                    }
+                }
+            }
+            Component {
+                id: settingsScreen
+                SettingsScreen {}
+            }
+            Component {
+                id: aboutScreen
+                AboutScreen {}
             }
             Component {
                 id: kitGallery

@@ -1,0 +1,1 @@
+#include "app/reminders/reminder_flow.h"

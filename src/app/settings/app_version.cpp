@@ -1,0 +1,1 @@
+#include "app/settings/app_version.h"

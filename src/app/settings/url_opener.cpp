@@ -1,0 +1,1 @@
+#include "app/settings/url_opener.h"

@@ -1,0 +1,2 @@
+# The about screen.
+list(APPEND settings_qml AboutScreen.qml)

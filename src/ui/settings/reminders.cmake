@@ -1,0 +1,2 @@
+# The reminder invitation over home and the reminder settings.
+list(APPEND settings_qml ReminderPrompt.qml ReminderSettings.qml)

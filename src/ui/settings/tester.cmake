@@ -1,0 +1,2 @@
+# The tester section.
+list(APPEND settings_qml BetaSection.qml)
