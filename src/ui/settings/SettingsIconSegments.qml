@@ -1,0 +1,99 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tirvanel.App
+import Tirvanel.Kit
+
+// The kit's joined choices with an icon in each segment (the theme): the
+// selected one shows a check in its icon's place. Each option is {value,
+// label, icon}; choosing one emits `chosen`, and the owner sets `value`.
+// Arrow keys move the choice, as in a radio group.
+Rectangle {
+    id: group
+
+    // [{value: string, label: string, icon: string}, ...]
+    required property var options
+    property string value
+
+    signal chosen(string value)
+
+    function choose(step: int) {
+        const here = group.options.findIndex(option => option.value === group.value);
+        const next = Math.max(0, Math.min(group.options.length - 1, here + step));
+        if (next !== here) {
+            group.chosen(group.options[next].value);
+        }
+    }
+
+    implicitHeight: 48
+    radius: height / 2
+    color: "transparent"
+    border.width: 1
+    border.color: Theme.line
+    activeFocusOnTab: true
+
+    Accessible.role: Accessible.Grouping
+
+    Keys.onLeftPressed: group.choose(group.LayoutMirroring.enabled ? 1 : -1)
+    Keys.onRightPressed: group.choose(group.LayoutMirroring.enabled ? -1 : 1)
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: -3
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: Theme.gold
+        visible: group.activeFocus
+    }
+
+    Row {
+        anchors.fill: parent
+
+        Repeater {
+            model: group.options
+
+            delegate: Rectangle {
+                id: segment
+
+                required property var modelData
+                readonly property bool selected: segment.modelData.value === group.value
+
+                objectName: group.objectName + "-" + segment.modelData.value
+                width: group.width / group.options.length
+                height: group.height
+                radius: group.radius
+                color: segment.selected ? Theme.raised : "transparent"
+
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: segment.modelData.label
+                Accessible.checkable: true
+                Accessible.checked: segment.selected
+                Accessible.onPressAction: group.chosen(segment.modelData.value)
+
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 6
+
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: segment.selected ? "check" : segment.modelData.icon
+                        size: 18
+                        color: segment.selected ? Theme.ink : Theme.muted
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, segment.width - 44)
+                        elide: Text.ElideRight
+                        text: segment.modelData.label
+                        font: Theme.segmented
+                        color: segment.selected ? Theme.ink : Theme.muted
+                    }
+                }
+
+                TapHandler {
+                    onTapped: group.chosen(segment.modelData.value)
+                }
+            }
+        }
+    }
+}
