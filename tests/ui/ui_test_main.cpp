@@ -19,6 +19,12 @@
 #include <QQuickStyle>
 #include <QStandardPaths>
 
+#ifdef TIRVANEL_TEST_REMINDERS
+#include "app/reminders/reminder_scheduler.h"
+
+#include <QGuiApplication>
+#endif
+
 // Moves the application's clock from a test and ticks "now" at once, so
 // what watches it follows before the next check.
 class TestClock : public QObject {
@@ -55,6 +61,92 @@ private:
     tirvanel::AppContext* context_ = nullptr;
 };
 
+#ifdef TIRVANEL_TEST_REMINDERS
+// The notification service of the reminder screen tests: it can schedule,
+// and the tests set its answers and read how often it was asked, through
+// the `TestReminders` singleton. Every test file starts from its defaults.
+class TestReminders : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool permission MEMBER permission NOTIFY changed)
+    Q_PROPERTY(bool settingsOpen MEMBER settingsOpen NOTIFY changed)
+    Q_PROPERTY(int permissionAsks MEMBER permissionAsks NOTIFY changed)
+    Q_PROPERTY(int tests MEMBER tests NOTIFY changed)
+    Q_PROPERTY(int settingsOpens MEMBER settingsOpens NOTIFY changed)
+
+public:
+    // The next test reminder's report; an absent field is left out. Pending
+    // below 0 and an empty error are absent.
+    Q_INVOKABLE void setCheck(bool allowed, int pending, const QString& error, bool followUp) {
+        check = {.allowed = allowed,
+                 .pending = pending >= 0 ? std::optional<int>(pending) : std::nullopt,
+                 .error = error.isEmpty() ? std::nullopt : std::optional<QString>(error),
+                 .followUp = followUp};
+    }
+    // The application comes back to the foreground, as from the platform's settings.
+    Q_INVOKABLE void comeBack() {
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationInactive);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    }
+    // As on a fresh installation, the invitation has not been shown yet.
+    Q_INVOKABLE void forgetInvitation() {
+        if (context_ != nullptr) {
+            context_->prefs()->remove(u"reminderAsked"_qs);
+        }
+    }
+    void reset(tirvanel::AppContext* context) {
+        context_ = context;
+        permission = true;
+        settingsOpen = true;
+        permissionAsks = 0;
+        tests = 0;
+        settingsOpens = 0;
+        check = {.allowed = true, .pending = {}, .error = {}, .followUp = {}};
+        emit changed();
+    }
+
+    bool permission = true;
+    bool settingsOpen = true;
+    int permissionAsks = 0;
+    int tests = 0;
+    int settingsOpens = 0;
+    tirvanel::ReminderCheck check{.allowed = true, .pending = {}, .error = {}, .followUp = {}};
+
+signals:
+    void changed();
+
+private:
+    tirvanel::AppContext* context_ = nullptr;
+};
+
+class ScriptedReminders final : public tirvanel::ReminderScheduler {
+public:
+    explicit ScriptedReminders(TestReminders* control) : control_(control) {}
+
+    bool supportsReminders() const override { return true; }
+    QFuture<void> schedule(const QList<QDateTime>&, const QString&, const QString&) override {
+        return QtFuture::makeReadyFuture();
+    }
+    QFuture<bool> requestPermission() override {
+        ++control_->permissionAsks;
+        emit control_->changed();
+        return QtFuture::makeReadyFuture(control_->permission);
+    }
+    QFuture<tirvanel::ReminderCheck> sendTest() override {
+        ++control_->tests;
+        emit control_->changed();
+        return QtFuture::makeReadyFuture(control_->check);
+    }
+    QFuture<bool> openNotificationSettings() override {
+        ++control_->settingsOpens;
+        emit control_->changed();
+        return QtFuture::makeReadyFuture(control_->settingsOpen);
+    }
+
+private:
+    TestReminders* control_;
+};
+#endif
+
 class Setup : public QObject {
     Q_OBJECT
 
@@ -67,6 +159,10 @@ public slots:
         QQuickStyle::setStyle(u"Material"_qs);
         clock_ = std::make_unique<TestClock>();
         qmlRegisterSingletonInstance("Tirvanel.Test", 1, 0, "TestClock", clock_.get());
+#ifdef TIRVANEL_TEST_REMINDERS
+        reminders_ = std::make_unique<TestReminders>();
+        qmlRegisterSingletonInstance("Tirvanel.Test", 1, 0, "TestReminders", reminders_.get());
+#endif
     }
 
     // Every test file gets its own engine, and with it a fresh application.
@@ -86,17 +182,26 @@ public slots:
         // The screens' tester events are checked too.
         fixed.tester = true;
 #endif
+#ifdef TIRVANEL_TEST_REMINDERS
+        fixed.reminders = std::make_unique<ScriptedReminders>(reminders_.get());
+#endif
         context_ = std::make_unique<tirvanel::AppContext>(std::move(fixed));
         context_->theme()->setReduceMotion(true);
         tirvanel::loadShippedFonts(context_->theme());
         context_->attachTo(engine);
         clock_->attach(context_.get());
+#ifdef TIRVANEL_TEST_REMINDERS
+        reminders_->reset(context_.get());
+#endif
         engine->addImportPath(u"qrc:/"_qs);
     }
 
 private:
     // The context reads the clock, so the clock outlives it.
     std::unique_ptr<TestClock> clock_;
+#ifdef TIRVANEL_TEST_REMINDERS
+    std::unique_ptr<TestReminders> reminders_;
+#endif
     std::unique_ptr<tirvanel::AppContext> context_;
 };
 
