@@ -86,6 +86,8 @@ int main(int argc, char* argv[]) {
     }
 
     auto& fixed = std::get<tirvanel::AppContext::Fixed>(prepared);
+    // A driven run checks which link was asked for; it starts no browser.
+    fixed.openLinks = !options.drive;
     // A driven run moves the clock with its `now` command.
     std::optional<tirvanel::SettableClock> driveClock;
     if (options.drive) {

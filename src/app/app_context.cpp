@@ -7,6 +7,8 @@
 #include "app/reminders/reminder_plan_provider.h"
 #include "app/reminders/reminder_sync.h"
 #include "app/router/router.h"
+#include "app/settings/app_version.h"
+#include "app/settings/url_opener.h"
 #include "app/sound/sound_player.h"
 #include "app/state/activity_notifier.h"
 #include "app/state/calendar_node.h"
@@ -36,10 +38,25 @@
 #include <cstdint>
 #include <random>
 
+#ifndef TIRVANEL_CONTACT_URL
+#define TIRVANEL_CONTACT_URL ""
+#endif
+#ifndef TIRVANEL_CREDIT_NAME
+#define TIRVANEL_CREDIT_NAME ""
+#endif
+
 namespace tirvanel {
 
 namespace {
 constexpr const char* kContextProperty = "tirvanelAppContext";
+
+// The site's address with `page` under it ("/privacy/").
+QString sitePage(QString site, const QString& page) {
+    while (site.endsWith(u'/')) {
+        site.chop(1);
+    }
+    return site + page;
+}
 
 // The update check of this copy, or none where it never checks.
 CheckFunction updateCheckOf(const AppContext::Fixed& fixed, QObject* parent) {
@@ -108,11 +125,17 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
                              this)),
       haptics_(new Haptics(this)),
       qtTranslations_(new QtTranslations(this)),
-      telemetry_(new Telemetry(fixed_.prefs.get(), fixed_.clock, fixed_.tester, this)),
+      telemetry_(new Telemetry(fixed_.prefs.get(), fixed_.clock, fixed_.tester,
+                               {.content = fixed_.bundle ? fixed_.bundle->version : QString(),
+                                .lang = [this] { return settings_->settings().lang; },
+                                .platform = {}},
+                               this)),
       updates_(
           new UpdateNotifier(fixed_.prefs.get(), &fixed_.clock, updateCheckOf(fixed_, this), this)),
       updateDismissed_(new UpdateDismissedNotifier(fixed_.prefs.get(), this)),
       updateBanner_(new UpdateBannerProvider(updates_, updateDismissed_, this)),
+      appVersion_(new AppVersion(installedBuildNumber(), this)),
+      linkOpener_(new LinkOpener(fixed_.openLinks, this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     theme_->finishChange();
@@ -159,6 +182,22 @@ void AppContext::attachTo(QQmlEngine* engine) {
                                                          homeText_, homeTextDoc_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
+}
+
+QString AppContext::privacyUrl() const {
+    return sitePage(fixed_.siteUrl, u"/privacy/"_qs);
+}
+
+QString AppContext::contactUrl() const {
+    if (!fixed_.contactUrl.isEmpty()) {
+        return fixed_.contactUrl;
+    }
+    const QString built = QStringLiteral(TIRVANEL_CONTACT_URL);
+    return built.isEmpty() ? sitePage(fixed_.siteUrl, u"/contact/"_qs) : built;
+}
+
+QString AppContext::creditName() const {
+    return fixed_.creditName.isEmpty() ? QStringLiteral(TIRVANEL_CREDIT_NAME) : fixed_.creditName;
 }
 
 AppContext* AppContext::of(QQmlEngine* engine) {

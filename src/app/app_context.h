@@ -16,6 +16,7 @@ class QQmlEngine;
 namespace tirvanel {
 
 class ActivityNotifier;
+class AppVersion;
 class CalendarNode;
 class CoverageNotifier;
 class Feedback;
@@ -23,6 +24,7 @@ class Haptics;
 class HomeTextDoc;
 class HomeTextNotifier;
 class KnownTextsNotifier;
+class LinkOpener;
 class NewTextsProvider;
 class NowNotifier;
 class PassageViews;
@@ -68,6 +70,14 @@ public:
         bool tester = false;
         // The project's site, named in shared texts.
         QString siteUrl = QStringLiteral("https://tirvanel.app");
+        // The about screen's contact form; empty: the build's setting, or the
+        // site's /contact/ page when the build names none.
+        QString contactUrl;
+        // The name the about screen credits; empty: the build's setting.
+        QString creditName;
+        // Links open in the platform's browser: the app does, test
+        // applications and driven runs only say they would.
+        bool openLinks = false;
         // Ask the site for newer builds: the shipped app outside a store
         // package does; test applications do not.
         bool checkForUpdates = false;
@@ -87,6 +97,10 @@ public:
     Random newRandom() const { return fixed_.newRandom(); }
     ReminderScheduler* reminders() const { return fixed_.reminders.get(); }
     const QString& siteUrl() const { return fixed_.siteUrl; }
+    // The site's privacy page and the contact form.
+    QString privacyUrl() const;
+    QString contactUrl() const;
+    QString creditName() const;
 
     SettingsNotifier* settings() const { return settings_; }
     ReadingProgressNotifier* readingProgress() const { return readingProgress_; }
@@ -115,6 +129,8 @@ public:
     UpdateNotifier* updates() const { return updates_; }
     UpdateDismissedNotifier* updateDismissed() const { return updateDismissed_; }
     UpdateBannerProvider* updateBanner() const { return updateBanner_; }
+    AppVersion* appVersion() const { return appVersion_; }
+    LinkOpener* linkOpener() const { return linkOpener_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
 
@@ -149,6 +165,8 @@ private:
     UpdateNotifier* updates_;
     UpdateDismissedNotifier* updateDismissed_;
     UpdateBannerProvider* updateBanner_;
+    AppVersion* appVersion_;
+    LinkOpener* linkOpener_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 
