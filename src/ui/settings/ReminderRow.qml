@@ -103,12 +103,16 @@ Pressable {
                 border.width: row.checked ? 0 : 2
                 border.color: Theme.line
 
+                // On, the knob stands at the end side: right, or left in Hebrew.
                 Rectangle {
+                    readonly property real margin: row.checked ? 4 : 8
+                    readonly property bool onRight: row.checked !== row.LayoutMirroring.enabled
+
                     width: row.checked ? 24 : 16
                     height: width
                     radius: width / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    x: row.checked === (row.LayoutMirroring.enabled === false) ? parent.width - width - 4 : 4 + (row.checked ? 0 : 4)
+                    x: onRight ? parent.width - width - margin : margin
                     color: row.checked ? Theme.navyDeep : Theme.muted
                 }
             }

@@ -11,11 +11,15 @@ import Tirvanel.Kit
 Popup {
     id: picker
 
+    // Where the wheels stand when the picker opens.
+    property int startHour: 0
+    property int startMinute: 0
+
     signal picked(int minutes)
 
     function openAt(hour: int, minute: int) {
-        hours.currentIndex = hour;
-        minutes.currentIndex = minute;
+        picker.startHour = hour;
+        picker.startMinute = minute;
         picker.open();
     }
 
@@ -35,7 +39,15 @@ Popup {
     y: picker.parent ? (picker.parent.height - picker.height) / 2 : 0
     padding: 20
 
-    onOpened: hours.forceActiveFocus()
+    // Placed at once, not turned there, and only once laid out: a wheel
+    // placed before it has its size shows the wrong number.
+    onOpened: {
+        hours.currentIndex = picker.startHour;
+        minutes.currentIndex = picker.startMinute;
+        hours.positionViewAtIndex(picker.startHour, Tumbler.Center);
+        minutes.positionViewAtIndex(picker.startMinute, Tumbler.Center);
+        hours.forceActiveFocus();
+    }
 
     Overlay.modal: Rectangle {
         color: Qt.rgba(Theme.navyDeep.r, Theme.navyDeep.g, Theme.navyDeep.b, 0.55)
