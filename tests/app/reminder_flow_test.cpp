@@ -76,7 +76,7 @@ protected:
     StringsProvider strings{&settings};
     ScriptedScheduler scheduler;
     std::unique_ptr<ReminderFlow> flow =
-        std::make_unique<ReminderFlow>(&settings, &scheduler, &strings, true);
+        std::make_unique<ReminderFlow>(&settings, &scheduler, &strings);
     QSignalSpy finished{flow.get(), &ReminderFlow::finished};
     QSignalSpy blocked{flow.get(), &ReminderFlow::blockedAsked};
     QSignalSpy messages{flow.get(), &ReminderFlow::message};
@@ -209,7 +209,7 @@ TEST_F(ReminderFlowTest, TheInvitationIsTakenOnceEvenWhenDismissed) {
     // Dismissed: nothing else was done, and it is not offered again, not
     // even to a screen built later.
     EXPECT_FALSE(flow->takeInvitation());
-    ReminderFlow later(&settings, &scheduler, &strings, false);
+    ReminderFlow later(&settings, &scheduler, &strings);
     EXPECT_FALSE(later.takeInvitation());
     EXPECT_FALSE(settings.reminder());
     EXPECT_EQ(scheduler.permissionAsks, 0);
@@ -217,7 +217,7 @@ TEST_F(ReminderFlowTest, TheInvitationIsTakenOnceEvenWhenDismissed) {
 
 TEST_F(ReminderFlowTest, NothingIsOfferedWithoutAServiceThatSchedules) {
     NoReminders none;
-    ReminderFlow flow(&settings, &none, &strings, true);
+    ReminderFlow flow(&settings, &none, &strings);
     EXPECT_FALSE(flow.supported());
     EXPECT_FALSE(flow.takeInvitation());
     EXPECT_FALSE(store.contains(u"reminderAsked"_qs));

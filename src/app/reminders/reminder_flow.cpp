@@ -3,7 +3,6 @@
 #include "app/app_context.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/strings_provider.h"
-#include "app/telemetry/telemetry.h"
 #include "core/calendar/city.h"
 
 #include <QGuiApplication>
@@ -87,9 +86,9 @@ constexpr int kTestMessageMs = 8000;
 ReminderFlow::ReminderFlow(QObject* parent) : QObject(parent) {}
 
 ReminderFlow::ReminderFlow(SettingsNotifier* settings, ReminderScheduler* scheduler,
-                           const StringsProvider* strings, bool tester, QObject* parent)
+                           const StringsProvider* strings, QObject* parent)
     : QObject(parent) {
-    attach(settings, scheduler, strings, tester);
+    attach(settings, scheduler, strings);
 }
 
 void ReminderFlow::componentComplete() {
@@ -98,16 +97,14 @@ void ReminderFlow::componentComplete() {
         return;
     }
     AppContext* context = AppContext::of(engine);
-    attach(context->settings(), context->reminders(), context->strings(),
-           context->telemetry()->enabled());
+    attach(context->settings(), context->reminders(), context->strings());
 }
 
 void ReminderFlow::attach(SettingsNotifier* settings, ReminderScheduler* scheduler,
-                          const StringsProvider* strings, bool tester) {
+                          const StringsProvider* strings) {
     settings_ = settings;
     scheduler_ = scheduler;
     strings_ = strings;
-    tester_ = tester;
     connect(settings_, &SettingsNotifier::cityChanged, this, &ReminderFlow::cityNameChanged);
     connect(settings_, &SettingsNotifier::langChanged, this, &ReminderFlow::cityNameChanged);
     emit attached();

@@ -25,8 +25,6 @@ class ReminderFlow : public QObject, public QQmlParserStatus {
     QML_ELEMENT
     // The service can deliver reminders; every reminder control hides otherwise.
     Q_PROPERTY(bool supported READ supported NOTIFY attached FINAL)
-    // Tester mode: the test reminder is offered.
-    Q_PROPERTY(bool tester READ tester NOTIFY attached FINAL)
     // The reminder is being turned on: permission or the blocked dialog pending.
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
     // The chosen city's name in the interface language.
@@ -36,13 +34,12 @@ public:
     explicit ReminderFlow(QObject* parent = nullptr);
     // For code that owns its pieces directly (tests).
     ReminderFlow(SettingsNotifier* settings, ReminderScheduler* scheduler,
-                 const StringsProvider* strings, bool tester, QObject* parent = nullptr);
+                 const StringsProvider* strings, QObject* parent = nullptr);
 
     void classBegin() override {}
     void componentComplete() override;
 
     bool supported() const;
-    bool tester() const { return tester_; }
     bool busy() const { return busy_; }
     QString cityName() const;
 
@@ -83,7 +80,7 @@ signals:
 
 private:
     void attach(SettingsNotifier* settings, ReminderScheduler* scheduler,
-                const StringsProvider* strings, bool tester);
+                const StringsProvider* strings);
     void finish(bool on);
     void cameToForeground();
     void askAgain();
@@ -91,7 +88,6 @@ private:
     SettingsNotifier* settings_ = nullptr;
     ReminderScheduler* scheduler_ = nullptr;
     const StringsProvider* strings_ = nullptr;
-    bool tester_ = false;
     bool busy_ = false;
     // The minutes of the `enable` under way, or -1.
     int minutes_ = -1;

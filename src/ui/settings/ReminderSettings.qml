@@ -4,7 +4,7 @@ import Tirvanel.App
 import Tirvanel.Kit
 
 // The reminder block of the settings screen: the switch with its note, the
-// time (only while the reminder is on) and, for testers, a test reminder.
+// time (only while the reminder is on) and, in tester mode, a test reminder.
 // Where the platform cannot deliver reminders it is hidden and takes no room.
 Column {
     id: block
@@ -59,7 +59,7 @@ Column {
     ReminderRow {
         objectName: "reminder-test"
         width: block.width
-        visible: flow.tester
+        visible: Telemetry.enabled
         icon: "bell"
         title: Strings.s.reminderTest
         note: Strings.s.reminderTestSub
