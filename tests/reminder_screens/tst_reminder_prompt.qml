@@ -127,6 +127,24 @@ Item {
             tryCompare(sheetOf(prompt), "visible", false);
         }
 
+        // The city is chosen over the invitation and saved at once.
+        function test_7_cityRowOpensThePicker() {
+            TestReminders.forgetInvitation();
+            const prompt = invited();
+            mouseClick(askItem(prompt, "reminder-ask-city"));
+            const cities = find(prompt, "city-picker");
+            tryCompare(cities, "opened", true);
+            const jerusalem = find(cities.contentItem, "city-jerusalem");
+            // Its pills are laid out once the sheet has drawn.
+            waitForRendering(cities.contentItem);
+            mouseClick(jerusalem);
+            tryCompare(SettingsNotifier, "cityId", "jerusalem");
+            tryCompare(cities, "visible", false);
+            verify(sheetOf(prompt).opened, "the invitation stays");
+            compare(askItem(prompt, "reminder-ask-city-name").text, "ירושלים");
+            SettingsNotifier.setCity("brooklyn");
+        }
+
         function test_4_yesTurnsOnAtTheWorkingTime() {
             TestReminders.forgetInvitation();
             const asked = TestReminders.permissionAsks;
