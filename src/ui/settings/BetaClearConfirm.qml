@@ -12,15 +12,31 @@ Popup {
 
     objectName: "beta-clear-dialog"
     parent: Overlay.overlay
-    anchors.centerIn: parent
+    x: confirm.parent ? (confirm.parent.width - confirm.width) / 2 : 0
+    y: confirm.parent ? (confirm.parent.height - confirm.height) / 2 : 0
     width: Math.min((parent ? parent.width : 360) - 48, 360)
     modal: true
     focus: true
     padding: 20
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
-    Accessible.role: Accessible.Dialog
-    Accessible.name: Strings.s.betaClear
+    // The style's fade, as every animation, follows reduced motion.
+    enter: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 0
+            to: 1
+            duration: Theme.reduceMotion ? 0 : 150
+        }
+    }
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            from: 1
+            to: 0
+            duration: Theme.reduceMotion ? 0 : 120
+        }
+    }
 
     // Drawn here: the style's own background has a shadow that the software
     // renderer leaves out, and with it the whole card.
@@ -37,6 +53,9 @@ Popup {
 
     contentItem: Column {
         spacing: 14
+
+        Accessible.role: Accessible.Dialog
+        Accessible.name: Strings.s.betaClear
 
         Text {
             objectName: "beta-clear-title"
