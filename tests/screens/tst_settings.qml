@@ -88,7 +88,7 @@ Item {
         function test_languageFlipsTheInterface() {
             const screen = make();
             const city = item(screen, "city");
-            const icon = city.children[0].children[0];
+            const icon = item(screen, "city-icon");
             compare(Strings.s.settings, "הגדרות");
             verify(icon.mapToItem(screen, 0, 0).x > screen.width / 2, "the icon stands on the right in Hebrew");
 
@@ -167,7 +167,12 @@ Item {
                 const pill = item(sheet.contentItem, key);
                 waitForRendering(pill);
                 mouseClick(pill);
+                compare(SettingsNotifier.cityId, key.substring(5));
                 tryCompare(sheet, "visible", false);
+                // Nothing beneath the pill is tapped through the closing sheet.
+                wait(50);
+                verify(!sheet.visible, "the sheet stays closed");
+                verify(SettingsNotifier.sound && SettingsNotifier.celebrations, "no switch beneath was toggled");
                 compare(Feedback.inRest, rest, key);
                 compare(item(screen, "city-subtitle").text, name);
             }

@@ -47,47 +47,59 @@ BottomSheet {
         }
     }
 
-    Repeater {
-        model: sheet.choices.regions
+    Item {
+        width: parent ? parent.width : 0
+        height: regions.implicitHeight
 
-        delegate: Column {
-            id: region
+        Column {
+            id: regions
 
-            required property var modelData
+            width: parent.width
 
-            objectName: "region-" + region.modelData.region
-            width: parent ? parent.width : 0
-            topPadding: 12
-            bottomPadding: 4
-            spacing: 10
+            Repeater {
+                model: sheet.choices.regions
 
-            Text {
-                objectName: "region-heading-" + region.modelData.region
-                width: parent.width
-                text: region.modelData.heading
-                font: Theme.sans(14, 700)
-                color: Theme.goldDeep
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-            }
-            Flow {
-                width: parent.width
-                spacing: 8
+                delegate: Column {
+                    id: region
 
-                Repeater {
-                    model: region.modelData.cities
+                    required property var modelData
 
-                    delegate: CityPill {
-                        id: city
+                    objectName: "region-" + region.modelData.region
+                    width: regions.width
+                    topPadding: 12
+                    bottomPadding: 4
+                    spacing: 10
 
-                        required property var modelData
+                    Text {
+                        objectName: "region-heading-" + region.modelData.region
+                        width: parent.width
+                        text: region.modelData.heading
+                        font: Theme.sans(14, 700)
+                        color: Theme.goldDeep
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
+                    }
+                    Flow {
+                        width: parent.width
+                        spacing: 8
 
-                        objectName: "city-" + city.modelData.id
-                        text: city.modelData.name
-                        checked: city.modelData.chosen
-                        onTapped: {
-                            sheet.choices.choose(city.modelData.id);
-                            sheet.close();
+                        Repeater {
+                            model: region.modelData.cities
+
+                            delegate: CityPill {
+                                id: city
+
+                                required property var modelData
+
+                                objectName: "city-" + city.modelData.id
+                                text: city.modelData.name
+                                checked: city.modelData.chosen
+                                // Closed first: the choice rebuilds the pills, this one included.
+                                onTapped: {
+                                    sheet.close();
+                                    sheet.choices.choose(city.modelData.id);
+                                }
+                            }
                         }
                     }
                 }

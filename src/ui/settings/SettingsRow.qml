@@ -25,6 +25,7 @@ Pressable {
         Icon {
             id: glyph
 
+            objectName: row.objectName + "-icon"
             anchors.left: parent.left
             anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
