@@ -32,7 +32,7 @@ Pressable {
             id: glyph
 
             anchors.left: parent.left
-            anchors.leftMargin: 4
+            anchors.leftMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             name: row.icon
             size: 22
@@ -73,7 +73,7 @@ Pressable {
             id: end
 
             anchors.right: parent.right
-            anchors.rightMargin: 4
+            anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             width: row.checkable ? track.width : valueText.implicitWidth
             height: 32
