@@ -87,6 +87,8 @@ Rectangle {
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
+                // Styled text keeps to the left unless told the reading side.
+                horizontalAlignment: Text.AlignLeft
                 text: screen.about.bullet(Strings.s.aboutStudyLabel, Strings.s.aboutStudy)
                 font: Theme.sans(15)
                 lineHeight: 1.35
@@ -98,6 +100,8 @@ Rectangle {
                 width: parent.width
                 wrapMode: Text.Wrap
                 textFormat: Text.StyledText
+                // Styled text keeps to the left unless told the reading side.
+                horizontalAlignment: Text.AlignLeft
                 text: screen.about.bullet(Strings.s.aboutPlayLabel, Strings.s.aboutPlay)
                 font: Theme.sans(15)
                 lineHeight: 1.35

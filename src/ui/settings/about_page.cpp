@@ -20,7 +20,9 @@ void AboutPage::componentComplete() {
 }
 
 QString AboutPage::bullet(const QString& label, const QString& text) {
-    return u"\u2022  <b>"_qs + label.toHtmlEscaped() + u"</b>: "_qs + text.toHtmlEscaped();
+    // Styled text folds blanks together: the bullet's two are kept apart.
+    return u"\u2022&nbsp;&nbsp;<b>"_qs + label.toHtmlEscaped() + u"</b>: "_qs +
+           text.toHtmlEscaped();
 }
 
 }  // namespace tirvanel

@@ -30,7 +30,8 @@ public:
     const QUrl& contact() const { return contact_; }
     const QString& creditName() const { return creditName_; }
 
-    // "•  " + the label in bold + ": " + the text, as styled text.
+    // "•  " + the label in bold + ": " + the text, as styled text (the
+    // bullet's blanks unbreakable, so that they stay two).
     Q_INVOKABLE static QString bullet(const QString& label, const QString& text);
 
 signals:
