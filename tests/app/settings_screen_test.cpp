@@ -102,7 +102,7 @@ TEST_P(CityChoicesNames, FollowTheLanguage) {
               GetParam().jerusalem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CityChoicesNames,
+INSTANTIATE_TEST_SUITE_P(CityNames, CityChoicesNames,
                          ::testing::Values(NamesCase{AppLang::he,
                                                      {u"ארץ ישראל"_qs, u"ארצות הברית"_qs,
                                                       u"אירופה"_qs, u"אוסטרליה"_qs},
@@ -181,7 +181,7 @@ TEST_P(UpdateRow, SaysWhatTheCheckFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    States, UpdateRow,
+    UpdateStates, UpdateRow,
     ::testing::Values(UpdateCase{"newer", TestSite::document(installed(1), "9.1.0"),
                                  u"Version 9.1.0 is available — tap to update"_qs},
                       UpdateCase{"newerWithoutVersion", TestSite::document(installed(1), ""),
@@ -215,8 +215,8 @@ TEST(SettingsPage, TheVersionLineOnceTheVersionIsKnown) {
     QCoreApplication::setApplicationVersion(u"1.4.0"_qs);
     {
         const SettingsWorld world(AppLang::en);
-        EXPECT_TRUE(world.page.versionLine().startsWith(u"Version 1.4.0"))
-            << world.page.versionLine().toStdString();
+        // With this copy's build number in brackets.
+        EXPECT_EQ(world.page.versionLine(), u"Version 1.4.0 ("_qs + installedBuildNumber() + u')');
     }
     QCoreApplication::setApplicationVersion(before);
 }

@@ -1,10 +1,10 @@
 #include "app/settings/settings_page.h"
 
 #include "app/app_context.h"
+#include "app/settings/app_version.h"
 #include "app/state/strings_provider.h"
 #include "app/update/update_notifier.h"
 
-#include <QCoreApplication>
 #include <QQmlEngine>
 #include <QVariantMap>
 #include <functional>
@@ -26,6 +26,7 @@ void SettingsPage::attach(AppContext* context) {
     context_ = context;
     connect(context->strings(), &StringsProvider::changed, this, &SettingsPage::recompute);
     connect(context->updates(), &UpdateNotifier::changed, this, &SettingsPage::recompute);
+    connect(context->appVersion(), &AppVersion::textChanged, this, &SettingsPage::recompute);
     context->updates()->start();
     recompute();
 }
@@ -69,8 +70,7 @@ void SettingsPage::recompute() {
                   : updates->failed()    ? s.updateFailed()
                   : updates->hasUpdate() ? s.updateReady(updates->version())
                                          : s.updateLatest();
-    // The installed version as the application names it.
-    const QString version = QCoreApplication::applicationVersion();
+    const QString& version = context_->appVersion()->text();
     versionLine_ = version.isEmpty() ? QString() : s.version(version);
     emit changed();
 }
