@@ -189,6 +189,30 @@ Item {
             compare(bar.text, "הטקסט הועתק ללוח");
         }
 
+        // Tab walks the rows in order; Enter opens the city picker and
+        // Escape closes it again.
+        function test_keyboardWalksTheRows() {
+            const screen = make();
+            item(screen, "setting-language").forceActiveFocus();
+            const order = ["theme-mode", "setting-sound", "setting-celebrations", "city", "share-app", "about"];
+            for (const key of order) {
+                keyClick(Qt.Key_Tab);
+                verify(item(screen, key).activeFocus, key + " has the focus");
+            }
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            verify(item(screen, "city").activeFocus);
+            const flick = item(screen, "settings-page");
+            const city = item(screen, "city").mapToItem(flick, 0, 0).y;
+            verify(city >= 0 && city < flick.height, "the focused row is in view");
+            keyClick(Qt.Key_Return);
+            const sheet = item(screen, "city-picker");
+            tryCompare(sheet, "opened", true);
+            keyClick(Qt.Key_Escape);
+            tryCompare(sheet, "visible", false);
+            compare(SettingsNotifier.cityId, "brooklyn");
+        }
+
         function test_aboutOpensItsPage() {
             const screen = make();
             tap(screen, "about");
