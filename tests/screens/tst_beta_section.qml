@@ -150,20 +150,25 @@ Item {
             mouseClick(item(section, "beta-clear"));
             const dialog = item(section, "beta-clear-dialog");
             tryCompare(dialog, "opened", true);
-            waitForRendering(dialog.contentItem);
-            compare(item(dialog.contentItem, "beta-clear-title").text, "Delete data");
-            compare(item(dialog.contentItem, "beta-clear-text").text, "Delete all events recorded on this device?");
-            // The keyboard answers: cancel has the focus, Return presses it.
-            verify(item(dialog.contentItem, "beta-clear-cancel").activeFocus);
+            compare(item(dialog, "beta-clear-title").text, "Delete data");
+            compare(item(dialog, "beta-clear-text").text, "Delete all events recorded on this device?");
+            // Cancel has the keyboard's focus.
+            verify(item(dialog, "beta-clear-cancel").activeFocus);
             keyClick(Qt.Key_Return);
             tryCompare(dialog, "visible", false);
             compare(Telemetry.count, 2);
+            verify(item(section, "beta-clear").activeFocus, "focus back on the button");
 
             mouseClick(item(section, "beta-clear"));
             tryCompare(dialog, "opened", true);
-            waitForRendering(dialog.contentItem);
+            // Escape cancels too; the keyboard reaches the other answer.
+            keyClick(Qt.Key_Escape);
+            tryCompare(dialog, "visible", false);
+            compare(Telemetry.count, 2);
+            mouseClick(item(section, "beta-clear"));
+            tryCompare(dialog, "opened", true);
             keyClick(Qt.Key_Tab);
-            verify(item(dialog.contentItem, "beta-clear-confirm").activeFocus);
+            verify(item(dialog, "beta-clear-confirm").activeFocus);
             keyClick(Qt.Key_Return);
             tryCompare(dialog, "visible", false);
             compare(item(section, "beta-count").text, "0 events recorded");

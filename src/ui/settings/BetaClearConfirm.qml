@@ -5,94 +5,117 @@ import Tirvanel.Kit
 
 // Asks before the recorded events are deleted: cancel (the platform's word)
 // keeps them, "Delete data" deletes them. Escape or a tap outside cancels.
-Popup {
+// Laid over the whole window, as the game's exit question is.
+FocusScope {
     id: confirm
+
+    readonly property bool opened: confirm.visible
+    // Where the keyboard's focus goes back to once answered.
+    property Item returnFocus
 
     signal confirmed
 
+    function open() {
+        confirm.visible = true;
+        cancelButton.forceActiveFocus();
+    }
+
+    function close() {
+        confirm.visible = false;
+        if (confirm.returnFocus)
+            confirm.returnFocus.forceActiveFocus();
+    }
+
     objectName: "beta-clear-dialog"
-    parent: Overlay.overlay
-    x: confirm.parent ? (confirm.parent.width - confirm.width) / 2 : 0
-    y: confirm.parent ? (confirm.parent.height - confirm.height) / 2 : 0
-    width: Math.min((parent ? parent.width : 360) - 48, 360)
-    modal: true
-    focus: true
-    padding: 20
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // Over everything in the window, whatever list the section sits in.
+    parent: confirm.returnFocus ? confirm.returnFocus.Window.contentItem : null
+    anchors.fill: parent
+    visible: false
+    z: 100
 
-    // The style's fade, as every animation, follows reduced motion.
-    enter: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 0
-            to: 1
-            duration: Theme.reduceMotion ? 0 : 150
-        }
-    }
-    exit: Transition {
-        NumberAnimation {
-            property: "opacity"
-            from: 1
-            to: 0
-            duration: Theme.reduceMotion ? 0 : 120
-        }
+    Accessible.role: Accessible.Dialog
+    Accessible.name: Strings.s.betaClear
+
+    Keys.onEscapePressed: event => {
+        event.accepted = true;
+        confirm.close();
     }
 
-    // Drawn here: the style's own background has a shadow that the software
-    // renderer leaves out, and with it the whole card.
-    background: Rectangle {
+    // The dimmed window; a tap outside the card cancels.
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(Theme.navyDeep.r, Theme.navyDeep.g, Theme.navyDeep.b, 0.55)
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: mouse => {
+                if (!card.contains(mapToItem(card, mouse.x, mouse.y)))
+                    confirm.close();
+            }
+        }
+    }
+
+    Rectangle {
+        id: card
+
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 48, 360)
+        height: column.implicitHeight + 40
         radius: 24
         color: Theme.card
         border.width: 1
         border.color: Theme.line
-    }
 
-    Overlay.modal: Rectangle {
-        color: Qt.rgba(Theme.navyDeep.r, Theme.navyDeep.g, Theme.navyDeep.b, 0.55)
-    }
+        Column {
+            id: column
 
-    contentItem: Column {
-        spacing: 14
+            x: 20
+            y: 20
+            width: parent.width - 40
+            spacing: 14
 
-        Accessible.role: Accessible.Dialog
-        Accessible.name: Strings.s.betaClear
+            Text {
+                objectName: "beta-clear-title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Strings.s.betaClear
+                font: Theme.sans(19, Font.ExtraBold)
+                color: Theme.ink
+                Accessible.role: Accessible.Heading
+                Accessible.name: Strings.s.betaClear
+            }
+            Text {
+                objectName: "beta-clear-text"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Strings.s.betaClearConfirm
+                font: Theme.sans(15)
+                color: Theme.muted
+            }
+            GoldButton {
+                id: cancelButton
 
-        Text {
-            objectName: "beta-clear-title"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Strings.s.betaClear
-            font: Theme.sans(19, Font.ExtraBold)
-            color: Theme.ink
-            Accessible.role: Accessible.Heading
-            Accessible.name: Strings.s.betaClear
-        }
-        Text {
-            objectName: "beta-clear-text"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Strings.s.betaClearConfirm
-            font: Theme.sans(15)
-            color: Theme.muted
-        }
-        GoldButton {
-            objectName: "beta-clear-cancel"
-            fill: true
-            focus: true
-            tone: GoldButton.Navy
-            text: qsTranslate("QPlatformTheme", "Cancel")
-            onTapped: confirm.close()
-        }
-        GoldButton {
-            objectName: "beta-clear-confirm"
-            fill: true
-            tone: GoldButton.No
-            text: Strings.s.betaClear
-            onTapped: {
-                confirm.close();
-                confirm.confirmed();
+                objectName: "beta-clear-cancel"
+                fill: true
+                tone: GoldButton.Navy
+                text: qsTranslate("QPlatformTheme", "Cancel")
+                KeyNavigation.tab: confirmButton
+                onTapped: confirm.close()
+            }
+            GoldButton {
+                id: confirmButton
+
+                objectName: "beta-clear-confirm"
+                fill: true
+                tone: GoldButton.No
+                text: Strings.s.betaClear
+                KeyNavigation.tab: cancelButton
+                onTapped: {
+                    confirm.close();
+                    confirm.confirmed();
+                }
             }
         }
     }

@@ -123,6 +123,8 @@ Item {
                 onTapped: section.sender.copy()
             }
             GoldButton {
+                id: clearButton
+
                 objectName: "beta-clear"
                 fill: true
                 tone: GoldButton.Ghost
@@ -135,6 +137,8 @@ Item {
 
     BetaClearConfirm {
         id: clearConfirm
+
+        returnFocus: clearButton
 
         onConfirmed: Telemetry.clear()
     }
