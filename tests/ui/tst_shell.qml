@@ -35,6 +35,7 @@ TestCase {
         const home = findChild(app.contentItem, "home");
         verify(home !== null);
         compare(home.LayoutMirroring.enabled, true, "children inherit the mirroring");
+        verify(!findChild(app.contentItem, "beta-banner").visible, "no tester ribbon in a shipped build");
     }
 
     function test_englishIsLeftToRightAndSwitchesLive() {

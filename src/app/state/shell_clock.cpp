@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/state/clock.h"
+#include "app/telemetry/telemetry.h"
 
 #include <QGuiApplication>
 #include <QQmlEngine>
@@ -15,7 +16,10 @@ ShellClock::ShellClock(QObject* parent) : QObject(parent) {
 
 void ShellClock::componentComplete() {
     if (QQmlEngine* engine = qmlEngine(this)) {
-        start(AppContext::of(engine)->now());
+        AppContext* context = AppContext::of(engine);
+        // The shell's start is the first event of a tester's run.
+        context->telemetry()->log(u"app_open"_qs);
+        start(context->now());
     }
 }
 

@@ -38,6 +38,42 @@ ApplicationWindow {
         }
     }
 
+    // Tester builds wear a ribbon across the bottom end corner, over every page.
+    Item {
+        id: betaBanner
+
+        readonly property bool atLeft: window.LayoutMirroring.enabled
+
+        objectName: "beta-banner"
+        visible: Telemetry.enabled
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        width: 110
+        height: 110
+        clip: true
+        z: 100
+
+        Rectangle {
+            x: (betaBanner.width - width) / 2 + (betaBanner.atLeft ? -22 : 22)
+            y: (betaBanner.height - height) / 2 + 22
+            width: 180
+            height: 22
+            rotation: betaBanner.atLeft ? 45 : -45
+            color: Theme.goldDeep
+
+            Text {
+                objectName: "beta-banner-text"
+                anchors.centerIn: parent
+                text: Strings.s.betaTitle
+                // White on the accent colour is the banner's own look.
+                color: "white"
+                font: Theme.sans(11, Font.ExtraBold)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
+        }
+    }
+
     Shortcut {
         sequences: [StandardKey.Back, "Esc"]
         enabled: Router.canGoBack
