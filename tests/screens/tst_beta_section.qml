@@ -174,6 +174,24 @@ Item {
             compare(item(section, "beta-count").text, "0 events recorded");
         }
 
+        function test_4b_theMouseAnswersTheQuestionToo() {
+            const section = make();
+            createTemporaryObject(studyComponent, root);
+            const dialog = item(section, "beta-clear-dialog");
+
+            mouseClick(item(section, "beta-clear"));
+            tryCompare(dialog, "opened", true);
+            mouseClick(item(dialog, "beta-clear-cancel"));
+            tryCompare(dialog, "visible", false);
+            compare(Telemetry.count, 1);
+
+            mouseClick(item(section, "beta-clear"));
+            tryCompare(dialog, "opened", true);
+            mouseClick(item(dialog, "beta-clear-confirm"));
+            tryCompare(dialog, "visible", false);
+            compare(item(section, "beta-count").text, "0 events recorded");
+        }
+
         function test_5_sendWritesTheExport() {
             const section = make();
             Telemetry.testerCode = "T02";

@@ -44,6 +44,9 @@ Item {
             x: 16
             y: 16
             width: parent.width - 32
+            // Under the open question nothing here takes a tap: the kit's
+            // buttons see taps that land on the question above them.
+            enabled: !clearConfirm.opened
             spacing: 12
 
             Row {
