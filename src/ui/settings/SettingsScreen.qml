@@ -85,7 +85,7 @@ Rectangle {
             SettingsHeading {
                 text: Strings.s.display
             }
-            SettingsIconSegments {
+            SegmentedButtons {
                 objectName: "theme-mode"
                 width: column.width
                 value: SettingsNotifier.theme

@@ -1,3 +1,3 @@
 # The settings screen and the city picker.
 list(APPEND settings_qml SettingsScreen.qml CityPicker.qml CityPill.qml SettingsRow.qml
-  SettingsSwitchRow.qml SettingsHeading.qml SettingsDivider.qml SettingsIconSegments.qml)
+  SettingsSwitchRow.qml SettingsHeading.qml SettingsDivider.qml)

@@ -4,12 +4,13 @@ import Tirvanel.App
 import Tirvanel.Kit
 
 // A row of joined choices of which one is selected (language, theme). Each
-// option is {value, label}; choosing one emits `chosen`, and the owner sets
-// `value`. Arrow keys move the choice, as in a radio group.
+// option is {value, label} or {value, label, icon}; the selected one shows a
+// check (in its icon's place). Choosing one emits `chosen`, and the owner
+// sets `value`. Arrow keys move the choice, as in a radio group.
 Rectangle {
     id: group
 
-    // [{value: string, label: string}, ...]
+    // [{value: string, label: string, icon: string (optional)}, ...]
     required property var options
     property string value
 
@@ -79,10 +80,10 @@ Rectangle {
 
                     Icon {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: segment.selected
-                        name: "check"
+                        visible: segment.selected || name !== ""
+                        name: segment.selected ? "check" : segment.modelData.icon ?? ""
                         size: 16
-                        color: Theme.ink
+                        color: segment.selected ? Theme.ink : Theme.muted
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
