@@ -106,7 +106,7 @@ TEST(DecodeGame, FirstTryRightIsScoredAndStoredAtOnce) {
     EXPECT_TRUE(S().praise().contains(game->feedbackTitle()))
         << game->feedbackTitle().toStdString();
     EXPECT_EQ(game->feedbackAnswer(), u"קוראים: טאָג");
-    EXPECT_EQ(game->feedbackExplain(), u"אלף קמץ נקראת o");
+    EXPECT_EQ(game->feedbackExplain(), u"\u200Fאלף קמץ נקראת o");
     EXPECT_EQ(game->feedbackRun(), QString());
     EXPECT_EQ(game->feedbackButton(), u"המשך");
     EXPECT_EQ(game->gloss(), u"יום");
@@ -148,7 +148,7 @@ TEST(DecodeGame, WrongThenRightLeavesTheWordMissed) {
     EXPECT_TRUE(game->secondTry());
     EXPECT_EQ(game->firstMiss(), miss);
     EXPECT_TRUE(game->hintShown());
-    EXPECT_EQ(game->hint(), u"אלף קמץ נקראת o");
+    EXPECT_EQ(game->hint(), u"\u200Fאלף קמץ נקראת o");
     EXPECT_EQ(game->combo(), 0);
     EXPECT_EQ(game->bestCombo(), 3);
     EXPECT_EQ(game->stateOf(miss), State::Wrong);
@@ -271,7 +271,7 @@ TEST(DecodeGame, SentenceSourcesAndEnglishTexts) {
     EXPECT_EQ(game->title(), u"Reading · Stage 1");
     EXPECT_EQ(game->options(), (QStringList{u"mame  ·  מאַמע"_qs, u"mome  ·  מאָמע"_qs}));
     EXPECT_EQ(game->feedbackAnswer(), u"Read: mame (מאַמע)");
-    EXPECT_EQ(game->feedbackExplain(), u"Alef with a pasekh reads a\nAyin reads e");
+    EXPECT_EQ(game->feedbackExplain(), u"\u200EAlef with a pasekh reads a\n\u200EAyin reads e");
     EXPECT_EQ(game->sources(), u"Appears in: Bereishis");
     EXPECT_EQ(game->gloss(), u"mother");
     EXPECT_EQ(game->feedbackRun(), u"3 in a row");
@@ -285,7 +285,8 @@ TEST(DecodeGame, EyAyNoteInTheExplanation) {
     auto game = world.open(2);
     EXPECT_EQ(roundIds(*game), std::vector<QString>(10, u"zayn"_qs));
     game->choose(game->answerIndex());
-    EXPECT_EQ(game->feedbackExplain(), u"Two yuds with a pasekh read ai\nHere יי is ai.");
+    EXPECT_EQ(game->feedbackExplain(),
+              u"\u200ETwo yuds with a pasekh read ai\n\u200EHere יי is ai.");
 }
 
 // Ten right at the first try: the fifth brings a celebration and the combo

@@ -51,9 +51,12 @@ QVariantMap ruleEntry(const char16_t* key, const char16_t* line, QList<bool> res
     for (const bool result : results) {
         list.append(result);
     }
-    return {{u"key"_qs, QString::fromUtf16(key)},   {u"glyph"_qs, QString::fromUtf16(key)},
-            {u"line"_qs, QString::fromUtf16(line)}, {u"results"_qs, list},
-            {u"name"_qs, QString::fromUtf16(name)}, {u"missed"_qs, true}};
+    return {{u"key"_qs, QString::fromUtf16(key)},
+            {u"glyph"_qs, QString::fromUtf16(key)},
+            {u"line"_qs, u"\u200F"_qs + QString::fromUtf16(line)},
+            {u"results"_qs, list},
+            {u"name"_qs, u"\u200F"_qs + QString::fromUtf16(name)},
+            {u"missed"_qs, true}};
 }
 
 QVariantMap wordEntry(const char16_t* word, const char16_t* reading, const char16_t* gloss,

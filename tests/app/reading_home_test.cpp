@@ -405,16 +405,19 @@ TEST(VowelTable, RowsSpeakTheInterfaceLanguage) {
         }
         return lines;
     };
-    EXPECT_EQ(rowsIn(), (QStringList{u"אַ|Nikud|pasekh|Alef pasekh|אַ"_qs, u"ע|Nikud||עין|ע"_qs,
-                                     u"פ|In Hebrew|פ רפה|Pey|פֿ"_qs}));
+    EXPECT_EQ(rowsIn(),
+              (QStringList{u"אַ|Nikud|pasekh|\u200EAlef pasekh|אַ"_qs, u"ע|Nikud||\u200Eעין|ע"_qs,
+                           u"פ|In Hebrew|פ רפה|\u200EPey|פֿ"_qs}))
+        << "each name led by the interface's direction mark";
     const QVariantMap first = table.rows().front().toMap();
     EXPECT_EQ(first[u"sound"_qs].toString(), u"a"_qs);
     EXPECT_EQ(first[u"example"_qs].toString(), u"מאַמע"_qs);
 
     context->settings()->setLang(AppLang::he);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(rowsIn(), (QStringList{u"אַ|בניקוד|פתח|אלף פתח|אַ"_qs, u"ע|בניקוד||עין|ע"_qs,
-                                     u"פ|בעברית|פ רפה|Pey|פֿ"_qs}));
+    EXPECT_EQ(rowsIn(),
+              (QStringList{u"אַ|בניקוד|פתח|\u200Fאלף פתח|אַ"_qs, u"ע|בניקוד||\u200Fעין|ע"_qs,
+                           u"פ|בעברית|פ רפה|\u200FPey|פֿ"_qs}));
 }
 
 }  // namespace

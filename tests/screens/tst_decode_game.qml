@@ -33,12 +33,12 @@ Item {
         // The rule each word's wrong reading breaks, by interface language.
         readonly property var hints: ({
                 "he": {
-                    "טאג": "אלף עם קמץ נקראת o",
-                    "מאמע": "אלף עם פתח נקראת a"
+                    "טאג": "\u200Fאלף עם קמץ נקראת o",
+                    "מאמע": "\u200Fאלף עם פתח נקראת a"
                 },
                 "en": {
-                    "טאג": "Alef with a komets reads o",
-                    "מאמע": "Alef with a pasekh reads a"
+                    "טאג": "\u200EAlef with a komets reads o",
+                    "מאמע": "\u200EAlef with a pasekh reads a"
                 }
             })
 

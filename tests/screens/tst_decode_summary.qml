@@ -142,7 +142,7 @@ Item {
             // Led by a left-to-right mark: English order even for a name in Hebrew letters.
             compare(text(item(screen, "vowel-result-אָ"), "vowel-line"), "\u200Ekomets · o");
             compare(text(item(screen, "vowel-result-ע"), "vowel-line"), "\u200Ee", "no sign's name, only the sound");
-            compare(text(item(screen, "vowel-result-אָ"), "vowel-name"), "Alef with a komets reads o");
+            compare(text(item(screen, "vowel-result-אָ"), "vowel-name"), "\u200EAlef with a komets reads o");
 
             compare(text(screen, "decode-words-heading"), "Words you missed");
             compare(wordsShown(screen), 10);

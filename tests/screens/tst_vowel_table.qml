@@ -90,9 +90,9 @@ Item {
 
         function test_2_factsOfEachRow() {
             const screen = make();
-            compare(facts(screen, "אַ"), "Nikud: pasekh | Sound: a | Example: מאַמע | Alef with a pasekh reads a");
-            compare(facts(screen, "ע"), "Nikud:  | Sound: e | Example: ער | Ayin reads e");
-            compare(facts(screen, "lk-kamats"), "Nikud:  | Sound: o | Example: תּוֹרָה | In Loshn-Koydesh a komets reads o");
+            compare(facts(screen, "אַ"), "Nikud: pasekh | Sound: a | Example: מאַמע | \u200EAlef with a pasekh reads a");
+            compare(facts(screen, "ע"), "Nikud:  | Sound: e | Example: ער | \u200EAyin reads e");
+            compare(facts(screen, "lk-kamats"), "Nikud:  | Sound: o | Example: תּוֹרָה | \u200EIn Loshn-Koydesh a komets reads o");
             compare(item(item(screen, "vowel-אַ"), "vowel-glyph").text, "אַ");
             // A glyph that is a sign on a dotted circle is drawn, not set in type.
             const lk = item(screen, "vowel-lk-kamats");
@@ -142,7 +142,7 @@ Item {
             const screen = make();
             SettingsNotifier.setLang("he");
             waitForRendering(screen);
-            compare(facts(screen, "אַ"), "בניקוד: פתח | צליל: a | דוגמה: מאַמע | אלף עם פתח נקראת a");
+            compare(facts(screen, "אַ"), "בניקוד: פתח | צליל: a | דוגמה: מאַמע | \u200Fאלף עם פתח נקראת a");
             compare(item(screen, "lk-table").text, "לשון הקודש — בהגייה אשכנזית");
             compare(item(screen, "vowel-back").toolTip, "חזרה");
             // Right to left: the sign and letter column stands at the right of its row.

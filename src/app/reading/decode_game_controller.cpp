@@ -451,7 +451,9 @@ bool DecodeGameController::hintShown() const {
 
 QString DecodeGameController::hint() const {
     const VowelRule* rule = missedRule();
-    return rule != nullptr ? rule->name.of(strings().lang()).value_or(QString()) : QString();
+    return rule != nullptr
+               ? strings().inReadingOrder(rule->name.of(strings().lang()).value_or(QString()))
+               : QString();
 }
 
 bool DecodeGameController::feedbackOk() const {
@@ -489,7 +491,7 @@ QString DecodeGameController::feedbackExplain() const {
     if (question->word.eyAy) {
         lines.append(strings().eyAyNote(*question->word.eyAy));
     }
-    return lines.join(u'\n');
+    return strings().inReadingOrder(lines.join(u'\n'));
 }
 
 QString DecodeGameController::feedbackRun() const {

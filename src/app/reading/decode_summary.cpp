@@ -76,9 +76,9 @@ DecodeSummary::DecodeSummary(Round round, const DecodingContent& content,
         practise_.append(QVariantMap{
             {u"key"_qs, rule.key},
             {u"glyph"_qs, rule.glyph},
-            {u"line"_qs, soundLine(rule, lang)},
+            {u"line"_qs, strings.inReadingOrder(soundLine(rule, lang))},
             {u"results"_qs, boolList(result.results)},
-            {u"name"_qs, textOf(rule.name, lang)},
+            {u"name"_qs, strings.inReadingOrder(textOf(rule.name, lang))},
             {u"missed"_qs, true},
         });
     }

@@ -63,7 +63,7 @@ VowelRowView vowelRowView(const VowelRule& rule, const S& s) {
     row.nikud = rule.nikud.of(s.lang()).value_or(QString());
     row.sound = rule.sound;
     row.example = rule.example;
-    row.name = rule.name.of(s.lang()).value_or(QString());
+    row.name = s.inReadingOrder(rule.name.of(s.lang()).value_or(QString()));
     return row;
 }
 

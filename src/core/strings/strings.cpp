@@ -47,6 +47,16 @@ bool hasTitle(const QString& work) {
 
 }  // namespace
 
+QString S::inReadingOrder(const QString& text) const {
+    if (text.isEmpty()) {
+        return text;
+    }
+    const QChar mark(rightToLeft() ? 0x200F : 0x200E);
+    QString ordered = mark + text;
+    ordered.replace(u'\n', QString(u'\n') + mark);
+    return ordered;
+}
+
 QString S::appName() const {
     return pick(u"טירוונל", u"Tirvanel");
 }

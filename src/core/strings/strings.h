@@ -271,6 +271,10 @@ public:
     AppLang lang() const { return lang_; }
     QString langName() const { return appLangName(lang_); }
     bool rightToLeft() const { return lang_ == AppLang::he; }
+    // Each line of a text led by the interface's direction mark, so that a
+    // line beginning in the other script (a Yiddish word in an English
+    // explanation) still reads in the interface's order.
+    QString inReadingOrder(const QString& text) const;
 
     // Shared by several screens.
     QString appName() const;

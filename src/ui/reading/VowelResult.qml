@@ -48,8 +48,7 @@ Pressable {
             Text {
                 objectName: "vowel-line"
                 width: parent.width
-                // A name that begins in the other script keeps the interface's reading order.
-                text: (Strings.s.rightToLeft ? "\u200F" : "\u200E") + root.line
+                text: root.line
                 font: Theme.sans(15, Font.Bold)
                 color: Theme.cream
                 horizontalAlignment: Text.AlignLeft

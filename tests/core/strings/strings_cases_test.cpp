@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"points", call(&S::points), u"נקודות", u"points"}),
     caseName);
 
+// Every line is led by the interface's direction mark, whatever script it
+// begins in; nothing is added to an empty text.
+INSTANTIATE_TEST_SUITE_P(
+    ReadingOrder, StringsCase,
+    testing::Values(Case{"oneLine", call(&S::inReadingOrder, u"ת without a dagesh"_qs),
+                         u"\u200Fת without a dagesh", u"\u200Eת without a dagesh"},
+                    Case{"twoLines", call(&S::inReadingOrder, u"a\nב"_qs), u"\u200Fa\n\u200Fב",
+                         u"\u200Ea\n\u200Eב"},
+                    Case{"empty", call(&S::inReadingOrder, QString()), u"", u""}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Numbers, StringsCase,
     testing::Values(Case{"combo3", call(&S::combo, 3), u"3 ברצף", u"3 in a row"},
