@@ -60,9 +60,8 @@ void SettingsPage::recompute() {
     const auto option = [](const QString& value, const QString& label, const QString& icon) {
         return QVariantMap{{u"value"_qs, value}, {u"label"_qs, label}, {u"icon"_qs, icon}};
     };
-    // The kit's nearest icons to automatic brightness, sun and moon.
-    themeOptions_ = {option(u"system"_qs, s.themeSystem(), u"settings"_qs),
-                     option(u"light"_qs, s.themeLight(), u"star"_qs),
+    themeOptions_ = {option(u"system"_qs, s.themeSystem(), u"brightness-auto"_qs),
+                     option(u"light"_qs, s.themeLight(), u"sun"_qs),
                      option(u"dark"_qs, s.themeDark(), u"moon"_qs)};
     shareText_ = s.shareAppText(context_->siteUrl());
     updateShown_ = updates->available();

@@ -8,7 +8,8 @@ import Tirvanel.App
 // "chevron-up", "fast-forward", "play", "replay", "share", "book", "help",
 // "speaker", "table", "tap" (a touch with its ripples), "translate" (two
 // speech cards), "chevron-down", "arrow-up", "arrow-down", "moon", "trophy",
-// "settings" (a gear), "update" (a download).
+// "settings" (a gear), "update" (a download), "sun", "brightness-auto" (a disc
+// half filled).
 // Directional icons ("arrow", "chevron", "fast-forward", "play", "replay") point
 // forward in a left-to-right layout; set `mirror` to turn them around.
 Item {
@@ -47,6 +48,8 @@ Item {
             "arrow-up": ["", "M12 20 V4.5 M6 10.5 L12 4.5 L18 10.5"],
             "arrow-down": ["", "M12 4 V19.5 M6 13.5 L12 19.5 L18 13.5"],
             "moon": ["M14.5 3 A9 9 0 1 0 21 14.5 A7 7 0 1 1 14.5 3 Z", ""],
+            "sun": ["", "M12 7.5 A4.5 4.5 0 1 1 11.99 7.5 Z M12 2.5 V4.5 M12 19.5 V21.5 M2.5 12 H4.5 M19.5 12 H21.5 M5.3 5.3 L6.7 6.7 M17.3 17.3 L18.7 18.7 M5.3 18.7 L6.7 17.3 M17.3 6.7 L18.7 5.3"],
+            "brightness-auto": ["M12 3.5 A8.5 8.5 0 0 1 12 20.5 Z", "M12 3.5 A8.5 8.5 0 1 1 11.99 3.5 Z"],
             "trophy": ["", "M7.5 4 H16.5 V10 A4.5 4.5 0 0 1 7.5 10 Z M7.5 6 H4 V7.5 A3.5 3.5 0 0 0 7.8 11 M16.5 6 H20 V7.5 A3.5 3.5 0 0 1 16.2 11 M12 14.5 V18 M8 20.5 H16 M9.5 18 H14.5 V20.5"],
             "settings": ["", "M12 9 A3 3 0 1 1 11.99 9 Z M12 5.5 A6.5 6.5 0 1 1 11.99 5.5 Z M12 2.5 V5.5 M12 18.5 V21.5 M2.5 12 H5.5 M18.5 12 H21.5 M5.3 5.3 L7.4 7.4 M16.6 16.6 L18.7 18.7 M5.3 18.7 L7.4 16.6 M16.6 7.4 L18.7 5.3"],
             "update": ["", "M12 3.5 V15 M7 10.5 L12 15.5 L17 10.5 M4.5 17 V20 H19.5 V17"],
