@@ -16,7 +16,8 @@ namespace tirvanel {
 // from every typed getter. Keys stay flat: "/" and "\" never make groups.
 //
 // Changes are visible at once; they reach the disk in one atomic write
-// (temporary file and rename) at the next event-loop turn, or at flush(). A
+// (temporary file and rename) at the next event-loop turn (or when the write
+// scheduler runs it), or at flush(). A
 // write that fails keeps the values in memory, logs one warning, and is
 // tried again with the next change, flush() or the destructor.
 class IniPreferenceStore final : public PreferenceStore {
@@ -47,6 +48,7 @@ public:
     void setStringList(const QString& key, const QStringList& value) override;
     void remove(const QString& key) override;
     void flush() override;
+    void setWriteScheduler(WriteScheduler schedule) override { scheduler_ = std::move(schedule); }
 
     // The absolute path of the file.
     const QString& filePath() const { return filePath_; }
@@ -65,6 +67,9 @@ private:
     QString filePath_;
     std::unique_ptr<QSettings> settings_;
     bool dirty_ = false;
+    WriteScheduler scheduler_;
+    // A scheduled write that runs after the store is gone finds this expired.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool writeScheduled_ = false;
     bool lastWriteFailed_ = false;
     int writeCount_ = 0;
