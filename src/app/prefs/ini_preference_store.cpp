@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
+#include <optional>
 
 namespace tirvanel {
 
@@ -111,6 +113,22 @@ void clearBrokenLock(const QString& path) {
     }
 }
 
+// QSettings writes through a new file beside the old one (and a lock file),
+// renamed over it: a folder that cannot take a new file cannot be written to,
+// however writable the file in it is. The probe is removed again, so opening
+// leaves the folder as it found it.
+std::optional<QString> newFileRefused(const QString& path) {
+    QTemporaryFile probe(path + QStringLiteral(".probe-XXXXXX"));
+    probe.setAutoRemove(true);
+    if (!probe.open()) {
+        return probe.errorString();
+    }
+    if (probe.write("probe\n") != 6 || !probe.flush()) {
+        return probe.errorString();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& filePath,
@@ -139,6 +157,9 @@ std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& file
         if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         }
+    }
+    if (const std::optional<QString> refused = newFileRefused(path)) {
+        return fail(QStringLiteral("cannot write in the folder of %1: %2").arg(path, *refused));
     }
     clearBrokenLock(path);
     std::unique_ptr<IniPreferenceStore> store(new IniPreferenceStore(path));

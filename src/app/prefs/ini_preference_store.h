@@ -22,9 +22,11 @@ namespace tirvanel {
 class IniPreferenceStore final : public PreferenceStore {
 public:
     // Opens the store at `filePath`, creating its folder but never the file;
-    // opening writes nothing. Answers nullptr and a one-line `error` naming
-    // the path when the folder cannot be created, the file cannot be read or
-    // written, or QSettings cannot read it.
+    // opening leaves nothing behind (it makes and removes one probe file to
+    // see that the folder takes new files). Answers nullptr and a one-line
+    // `error` naming the path when the folder cannot be created or cannot
+    // take a new file, the file cannot be read or written, or QSettings
+    // cannot read it.
     static std::unique_ptr<IniPreferenceStore> open(const QString& filePath, QString* error);
 
     IniPreferenceStore(const IniPreferenceStore&) = delete;
