@@ -183,21 +183,17 @@ SetterCase cityCase(const char* name, const QString& value) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SettingsSetter,
-    ::testing::Values(langCase("LangHe", u"he"_qs, true), langCase("LangFr", u"fr"_qs, false),
-                      langCase("LangUpperCaseEn", u"EN"_qs, false),
-                      langCase("LangEmpty", u""_qs, false),
-                      themeCase("ThemeDark", u"dark"_qs, true),
-                      themeCase("ThemeSystem", u"system"_qs, true),
-                      themeCase("ThemePurple", u"purple"_qs, false),
-                      themeCase("ThemeCapitalised", u"Dark"_qs, false),
-                      minutesCase("MinutesMidnight", 0, true),
-                      minutesCase("MinutesLastOfTheDay", 1439, true),
-                      minutesCase("MinutesNextMidnight", 1440, false),
-                      minutesCase("MinutesNegative", -1, false),
-                      minutesCase("MinutesFarOut", 20000, false),
-                      cityCase("CityInTheTable", u"jerusalem"_qs),
-                      // Read back as stored, and counted as Brooklyn both times.
-                      cityCase("CityNotInTheTable", u"atlantis"_qs)),
+    ::testing::Values(
+        langCase("LangHe", u"he"_qs, true), langCase("LangFr", u"fr"_qs, false),
+        langCase("LangUpperCaseEn", u"EN"_qs, false), langCase("LangEmpty", u""_qs, false),
+        themeCase("ThemeDark", u"dark"_qs, true), themeCase("ThemeSystem", u"system"_qs, true),
+        themeCase("ThemePurple", u"purple"_qs, false),
+        themeCase("ThemeCapitalised", u"Dark"_qs, false), minutesCase("MinutesMidnight", 0, true),
+        minutesCase("MinutesLastOfTheDay", 1439, true),
+        minutesCase("MinutesNextMidnight", 1440, false), minutesCase("MinutesNegative", -1, false),
+        minutesCase("MinutesFarOut", 20000, false), cityCase("CityInTheTable", u"jerusalem"_qs),
+        // Read back as stored, and counted as Brooklyn both times.
+        cityCase("CityNotInTheTable", u"atlantis"_qs)),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RejectedStoredCase {

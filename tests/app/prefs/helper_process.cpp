@@ -30,7 +30,8 @@ HelperResult run(const QString& program, const QStringList& arguments) {
 
 // Mounts the tmpfs in a namespace of its own (it is gone with the process
 // tree), then runs what follows the mount point and options.
-const QString kOnTmpfs = QStringLiteral(R"(mount -t tmpfs -o "$2" none "$1" || exit 77; shift 2; exec "$@")");
+const QString kOnTmpfs =
+    QStringLiteral(R"(mount -t tmpfs -o "$2" none "$1" || exit 77; shift 2; exec "$@")");
 constexpr int kCannotMount = 77;
 
 }  // namespace
@@ -39,11 +40,11 @@ HelperResult runHelper(const QStringList& arguments) {
     return run(helperPath(), arguments);
 }
 
-std::optional<HelperResult> runHelperOnTmpfs(const QString& mountPoint,
-                                             const QString& mountOptions,
+std::optional<HelperResult> runHelperOnTmpfs(const QString& mountPoint, const QString& mountOptions,
                                              const QStringList& arguments) {
-    const QStringList script{QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                             kOnTmpfs, QStringLiteral("sh"), mountPoint, mountOptions};
+    const QStringList script{
+        QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"), kOnTmpfs,
+        QStringLiteral("sh"), mountPoint,           mountOptions};
     // A first run that only mounts tells "not allowed here" from a failure
     // of the helper.
     const HelperResult probe =
@@ -51,7 +52,8 @@ std::optional<HelperResult> runHelperOnTmpfs(const QString& mountPoint,
     if (probe.exitCode != 0) {
         return std::nullopt;
     }
-    HelperResult result = run(QStringLiteral("unshare"), script + QStringList{helperPath()} + arguments);
+    HelperResult result =
+        run(QStringLiteral("unshare"), script + QStringList{helperPath()} + arguments);
     if (result.exitCode == kCannotMount) {
         return std::nullopt;
     }

@@ -22,8 +22,7 @@ HelperResult runHelper(const QStringList& arguments);
 // at `mountPoint` with `mountOptions` (e.g. "size=64k"): a full or small file
 // system that root meets too. Nullopt when this machine does not let the
 // test make one (not root, no unshare): the caller skips.
-std::optional<HelperResult> runHelperOnTmpfs(const QString& mountPoint,
-                                             const QString& mountOptions,
+std::optional<HelperResult> runHelperOnTmpfs(const QString& mountPoint, const QString& mountOptions,
                                              const QStringList& arguments);
 
 // The raw texts under `keys` as another process reads them from `file`

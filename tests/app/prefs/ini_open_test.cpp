@@ -128,8 +128,8 @@ TEST_F(IniPreferenceStoreOpenTest, FailsWhenTheFolderTakesNoNewFile) {
     writeFile(path, "[General]\nlang=he\n");
     ASSERT_TRUE(QFile::setPermissions(profile, QFile::ReadOwner | QFile::ExeOwner));
     expectOpenFails(path);
-    ASSERT_TRUE(QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner |
-                                                   QFile::ExeOwner));
+    ASSERT_TRUE(
+        QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     EXPECT_EQ(readFile(path), "[General]\nlang=he\n");
     EXPECT_EQ(folderEntries(profile), QStringList{QStringLiteral("prefs.ini")});
 }

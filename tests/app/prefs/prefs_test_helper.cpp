@@ -17,12 +17,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonObject>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -138,11 +138,10 @@ int diskFull(IniPreferenceStore& store) {
     store.remove(QStringLiteral("big"));
     QCoreApplication::processEvents();
     const QJsonObject after = facts(store);
-    print(QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("fits"), fits},
-                                  {QStringLiteral("full"), full},
-                                  {QStringLiteral("after"), after}})
-            .toJson(QJsonDocument::Compact)));
+    print(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("fits"), fits},
+                                                      {QStringLiteral("full"), full},
+                                                      {QStringLiteral("after"), after}})
+                                .toJson(QJsonDocument::Compact)));
     return EXIT_SUCCESS;
 }
 
@@ -153,7 +152,8 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
         std::fputs(
-            "usage: prefs_test_helper write-table|check-table|raw|kill-writer|disk-full FILE [KEY...]\n",
+            "usage: prefs_test_helper write-table|check-table|raw|kill-writer|disk-full FILE "
+            "[KEY...]\n",
             stderr);
         return kUsage;
     }

@@ -171,8 +171,7 @@ void PrintTo(const KeepAsideCase& row, std::ostream* out) {
     *out << row.name;
 }
 
-class KeepAsideContract
-    : public ::testing::TestWithParam<std::tuple<StoreKind, KeepAsideCase>> {
+class KeepAsideContract : public ::testing::TestWithParam<std::tuple<StoreKind, KeepAsideCase>> {
 protected:
     void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
     QTemporaryDir folder_;
@@ -191,7 +190,8 @@ TEST_P(KeepAsideContract, KeepsEveryUnreadableValueUnderItsOwnName) {
     }
     EXPECT_EQ(store->keepAside(key), row.copied);
     for (int i = 0; i < row.after.size(); ++i) {
-        EXPECT_EQ(store->raw(PreferenceStore::asideKey(key, i + 1)), row.after[i]) << "copy " << i + 1;
+        EXPECT_EQ(store->raw(PreferenceStore::asideKey(key, i + 1)), row.after[i])
+            << "copy " << i + 1;
     }
     EXPECT_FALSE(store->contains(PreferenceStore::asideKey(key, int(row.after.size()) + 1)));
     EXPECT_EQ(store->raw(key), row.value);
@@ -207,14 +207,14 @@ const KeepAsideCase kKeepAsideCases[] = {
     {"NothingUnderTheKey", {u"fr"_qs}, std::nullopt, false, {u"fr"_qs}},
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Stores, KeepAsideContract,
-    ::testing::Combine(::testing::Values(StoreKind{"memory", memoryStore},
-                                         StoreKind{"ini", iniStore}),
-                       ::testing::ValuesIn(kKeepAsideCases)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-    });
+INSTANTIATE_TEST_SUITE_P(Stores, KeepAsideContract,
+                         ::testing::Combine(::testing::Values(StoreKind{"memory", memoryStore},
+                                                              StoreKind{"ini", iniStore}),
+                                            ::testing::ValuesIn(kKeepAsideCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_P(PreferenceStoreSemanticsTest, RemoveDeletesOneKey) {
     store().setBoolean(QStringLiteral("tour.study"), true);

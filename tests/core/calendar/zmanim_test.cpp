@@ -272,19 +272,19 @@ TEST_P(MissingZones, NamesEachZoneOfTheTableTheLookupLacksOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, MissingZones,
-    testing::Values(
-        MissingZonesCase{"All",
-                         {"Asia/Jerusalem", "America/New_York", "Europe/Paris", "Europe/London",
-                          "Australia/Melbourne"},
-                         {}},
-        MissingZonesCase{"None",
-                         {},
-                         {u"Asia/Jerusalem"_qs, u"America/New_York"_qs, u"Europe/Paris"_qs,
-                          u"Europe/London"_qs, u"Australia/Melbourne"_qs}},
-        MissingZonesCase{"OneOfFive",
-                         {"Asia/Jerusalem", "America/New_York", "Europe/Paris",
-                          "Australia/Melbourne"},
-                         {u"Europe/London"_qs}}),
+    testing::Values(MissingZonesCase{"All",
+                                     {"Asia/Jerusalem", "America/New_York", "Europe/Paris",
+                                      "Europe/London", "Australia/Melbourne"},
+                                     {}},
+                    MissingZonesCase{
+                        "None",
+                        {},
+                        {u"Asia/Jerusalem"_qs, u"America/New_York"_qs, u"Europe/Paris"_qs,
+                         u"Europe/London"_qs, u"Australia/Melbourne"_qs}},
+                    MissingZonesCase{"OneOfFive",
+                                     {"Asia/Jerusalem", "America/New_York", "Europe/Paris",
+                                      "Australia/Melbourne"},
+                                     {u"Europe/London"_qs}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissingZonesLookup, AsksEachZoneOnceAndNothingOfAnEmptyTable) {
