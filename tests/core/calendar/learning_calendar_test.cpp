@@ -197,7 +197,7 @@ TEST_F(RestAndCredit, AnInvalidInstantCreditsNothing) {
     const LearningDays days{QDate(2025, 6, 12), QDate(2025, 6, 13)};
     for (const QDateTime& instant :
          {QDateTime(), QDateTime(QDate(2025, 2, 30), QTime(12, 0), QTimeZone::utc()),
-          QDateTime(QDate(2025, 6, 13), QTime(25, 0), QTimeZone::utc())}) {
+          QDateTime::fromString(u"2025-06-13T12:00:00"_qs, Qt::RFC2822Date)}) {
         SCOPED_TRACE(instant.toString(Qt::ISODate).toStdString());
         ASSERT_FALSE(instant.isValid());
         EXPECT_EQ(calendar.creditDay(instant), std::nullopt);
