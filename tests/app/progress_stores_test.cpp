@@ -128,7 +128,7 @@ TYPED_TEST(PassageStore, UnreadableTextIsKeptAsideOnceAndGoodRecordsStay) {
         EXPECT_EQ(prefs.raw(TypeParam::kKey + u".unreadable"_qs), c.stored);
 
         // A change writes the whole map; the copy aside stays as it was, and
-        // a later load of other unreadable text does not replace it.
+        // a later load of other unreadable text is kept beside it.
         TypeParam::change(notifier, u"c/01"_qs);
         QStringList expectedIds = c.ids;
         expectedIds.append(u"c/01"_qs);
@@ -137,6 +137,10 @@ TYPED_TEST(PassageStore, UnreadableTextIsKeptAsideOnceAndGoodRecordsStay) {
         typename TestFixture::Notifier later(&prefs, nullptr);
         EXPECT_TRUE(TypeParam::ids(later).isEmpty());
         EXPECT_EQ(prefs.raw(TypeParam::kKey + u".unreadable"_qs), c.stored);
+        EXPECT_EQ(prefs.raw(TypeParam::kKey + u".unreadable.2"_qs), u"garbage");
+        // Read again unchanged at the next start: no third copy.
+        typename TestFixture::Notifier again(&prefs, nullptr);
+        EXPECT_FALSE(prefs.contains(TypeParam::kKey + u".unreadable.3"_qs));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include <functional>
+#include <ostream>
 
 namespace tirvanel {
 namespace {
@@ -113,6 +115,137 @@ TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
     expected.reminder = true;
     expected.reminderMinutes = 615;
     EXPECT_EQ(SettingsNotifier(&store).settings(), expected);
+}
+
+// One setter call, and whether the next start reads it back as it was set.
+struct SetterCase {
+    const char* name;
+    std::function<bool(SettingsNotifier&)> set;
+    bool accepted;
+};
+
+void PrintTo(const SetterCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SettingsSetter : public ::testing::TestWithParam<SetterCase> {};
+
+// What is held in memory is what a restart reads back: a setter refuses a
+// value the reader would replace by its default.
+TEST_P(SettingsSetter, HoldsOnlyWhatTheNextStartReadsBack) {
+    MemoryPreferenceStore store;
+    store.setString(u"lang"_qs, u"en"_qs);
+    store.setString(u"theme"_qs, u"light"_qs);
+    store.setInteger(u"reminderMinutes"_qs, 450);
+    SettingsNotifier notifier(&store);
+    const Settings before = notifier.settings();
+    QSignalSpy lang(&notifier, &SettingsNotifier::langChanged);
+    QSignalSpy theme(&notifier, &SettingsNotifier::themeChanged);
+    QSignalSpy reminder(&notifier, &SettingsNotifier::reminderChanged);
+
+    EXPECT_EQ(GetParam().set(notifier), GetParam().accepted);
+    EXPECT_EQ(SettingsNotifier(&store).settings(), notifier.settings());
+    if (!GetParam().accepted) {
+        EXPECT_EQ(notifier.settings(), before);
+        EXPECT_EQ(lang.count() + theme.count() + reminder.count(), 0);
+        EXPECT_EQ(store.raw(u"lang"_qs), u"en");
+        EXPECT_EQ(store.raw(u"theme"_qs), u"light");
+        EXPECT_EQ(store.raw(u"reminderMinutes"_qs), u"450");
+    } else {
+        EXPECT_NE(notifier.settings(), before);
+    }
+    // Nothing was kept aside: every value written reads back.
+    for (const QString& key : store.keys()) {
+        EXPECT_FALSE(key.contains(u".unreadable")) << key.toStdString();
+    }
+}
+
+SetterCase langCase(const char* name, const QString& value, bool accepted) {
+    return {name, [value](SettingsNotifier& n) { return n.setLang(value); }, accepted};
+}
+
+SetterCase themeCase(const char* name, const QString& value, bool accepted) {
+    return {name, [value](SettingsNotifier& n) { return n.setTheme(value); }, accepted};
+}
+
+SetterCase minutesCase(const char* name, int value, bool accepted) {
+    return {name, [value](SettingsNotifier& n) { return n.setReminderMinutes(value); }, accepted};
+}
+
+SetterCase cityCase(const char* name, const QString& value) {
+    return {name,
+            [value](SettingsNotifier& n) {
+                n.setCity(value);
+                return true;
+            },
+            true};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsSetter,
+    ::testing::Values(
+        langCase("LangHe", u"he"_qs, true), langCase("LangFr", u"fr"_qs, false),
+        langCase("LangUpperCaseEn", u"EN"_qs, false), langCase("LangEmpty", u""_qs, false),
+        themeCase("ThemeDark", u"dark"_qs, true), themeCase("ThemeSystem", u"system"_qs, true),
+        themeCase("ThemePurple", u"purple"_qs, false),
+        themeCase("ThemeCapitalised", u"Dark"_qs, false), minutesCase("MinutesMidnight", 0, true),
+        minutesCase("MinutesLastOfTheDay", 1439, true),
+        minutesCase("MinutesNextMidnight", 1440, false), minutesCase("MinutesNegative", -1, false),
+        minutesCase("MinutesFarOut", 20000, false), cityCase("CityInTheTable", u"jerusalem"_qs),
+        // Read back as stored, and counted as Brooklyn both times.
+        cityCase("CityNotInTheTable", u"atlantis"_qs)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RejectedStoredCase {
+    const char* key;
+    QString stored;
+};
+
+class RejectedStoredValue : public ::testing::TestWithParam<RejectedStoredCase> {};
+
+// A value the reader replaces by its default is kept before any setter can
+// write over it; a value read as it stands is not.
+TEST_P(RejectedStoredValue, IsKeptAsideAndTheDefaultHeld) {
+    const QString key = QString::fromLatin1(GetParam().key);
+    MemoryPreferenceStore store;
+    store.setRaw(key, GetParam().stored);
+    SettingsNotifier notifier(&store);
+    EXPECT_EQ(notifier.settings(), Settings{});
+    EXPECT_EQ(store.raw(key + u".unreadable"_qs), GetParam().stored);
+    const SettingsNotifier nextStart(&store);  // keeps no second copy
+    EXPECT_FALSE(store.contains(key + u".unreadable.2"_qs));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RejectedStoredValue,
+                         ::testing::Values(RejectedStoredCase{"lang", u"fr"_qs},
+                                           RejectedStoredCase{"lang", u"EN"_qs},
+                                           RejectedStoredCase{"theme", u"purple"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"1440"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"-5"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
+                                           RejectedStoredCase{"sound", u"yes"_qs}));
+
+TEST(SettingsNotifier, ValuesReadAsTheyStandAreNotKeptAside) {
+    MemoryPreferenceStore store;
+    store.setString(u"lang"_qs, u"he"_qs);
+    store.setString(u"theme"_qs, u"system"_qs);
+    store.setInteger(u"reminderMinutes"_qs, 0);
+    store.setString(u"cityId"_qs, u"atlantis"_qs);
+    SettingsNotifier notifier(&store);
+    EXPECT_EQ(store.keys(),
+              (QStringList{u"cityId"_qs, u"lang"_qs, u"reminderMinutes"_qs, u"theme"_qs}));
+}
+
+// A later start that meets another unreadable value keeps it beside the first.
+TEST(SettingsNotifier, ASecondUnreadableValueIsKeptBesideTheFirst) {
+    MemoryPreferenceStore store;
+    store.setRaw(u"reminderMinutes"_qs, u"eight"_qs);
+    SettingsNotifier first(&store);
+    store.setRaw(u"reminderMinutes"_qs, u"9999"_qs);  // left by another build
+    SettingsNotifier second(&store);
+    EXPECT_EQ(second.settings().reminderMinutes, 1200);
+    EXPECT_EQ(store.raw(u"reminderMinutes.unreadable"_qs), u"eight");
+    EXPECT_EQ(store.raw(u"reminderMinutes.unreadable.2"_qs), u"9999");
 }
 
 TEST(SettingsNotifier, ReminderAskedIsSetOnceAndNeverBack) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
 namespace tirvanel {
 namespace {
@@ -64,6 +65,24 @@ TEST(Startup, AStoreThatCannotOpenStopsIt) {
     const auto result = prepareStartup(options);
     ASSERT_TRUE(std::holds_alternative<StartupFailure>(result));
     EXPECT_TRUE(std::get<StartupFailure>(result).message.startsWith(u"the preferences"));
+}
+
+// The system's zone data, as far as the lookup gives it: start-up names every
+// zone of the city table that is missing and goes no further.
+TEST(Startup, MissingCityZonesStopItNamingThem) {
+    const auto without = [](QByteArrayList absent) {
+        return [absent](const QByteArray& id) {
+            return absent.contains(id) ? QTimeZone() : QTimeZone(id);
+        };
+    };
+    EXPECT_EQ(cityZonesFailure(without({})), std::nullopt);
+    const std::optional<StartupFailure> failure =
+        cityZonesFailure(without({"Europe/London", "Asia/Jerusalem"}));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->message.contains(u"no zone Asia/Jerusalem, Europe/London "))
+        << failure->message.toStdString();
+    EXPECT_TRUE(failure->message.contains(u"tzdata")) << failure->message.toStdString();
+    EXPECT_FALSE(failure->message.contains(u"Paris"));
 }
 
 TEST(Startup, TheShippedBundleAndAFreshProfileStart) {

@@ -8,9 +8,12 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QStorageInfo>
+#include <QTemporaryFile>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
+#include <optional>
 
 namespace tirvanel {
 
@@ -111,6 +114,22 @@ void clearBrokenLock(const QString& path) {
     }
 }
 
+// QSettings writes through a new file beside the old one (and a lock file),
+// renamed over it: a folder that cannot take a new file cannot be written to,
+// however writable the file in it is. The probe is removed again, so opening
+// leaves the folder as it found it.
+std::optional<QString> newFileRefused(const QString& path) {
+    QTemporaryFile probe(path + QStringLiteral(".probe-XXXXXX"));
+    probe.setAutoRemove(true);
+    if (!probe.open()) {
+        return probe.errorString();
+    }
+    if (probe.write("probe\n") != 6 || !probe.flush()) {
+        return probe.errorString();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& filePath,
@@ -139,6 +158,9 @@ std::unique_ptr<IniPreferenceStore> IniPreferenceStore::open(const QString& file
         if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) {
             return fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
         }
+    }
+    if (const std::optional<QString> refused = newFileRefused(path)) {
+        return fail(QStringLiteral("cannot write in the folder of %1: %2").arg(path, *refused));
     }
     clearBrokenLock(path);
     std::unique_ptr<IniPreferenceStore> store(new IniPreferenceStore(path));
@@ -277,13 +299,7 @@ void IniPreferenceStore::flush() {
         return;
     }
     ++writeCount_;
-    // QSettings keeps the first error it met for good, so settings_->status()
-    // cannot tell about a later write. A fresh QSettings on the same file
-    // shares its pending changes; its sync() writes them and its status is
-    // about this write alone.
-    QSettings writer(filePath_, QSettings::IniFormat);
-    writer.sync();
-    if (writer.status() == QSettings::NoError) {
+    if (writeFile()) {
         dirty_ = false;
         lastWriteFailed_ = false;
         return;
@@ -295,6 +311,57 @@ void IniPreferenceStore::flush() {
             qUtf8Printable(filePath_));
     }
     lastWriteFailed_ = true;
+}
+
+bool IniPreferenceStore::writeFile() {
+    QList<std::pair<QString, QVariant>> held;
+    for (const QString& key : settings_->allKeys()) {
+        held.append({key, settings_->value(key)});
+    }
+    if (writeWhole(held)) {
+        return true;
+    }
+    // QSettings merges its changes into what the disk holds: with the file
+    // removed (or cut) it writes only the changes since its last write, and
+    // reads back the rest as gone. Every value held goes back in, and the
+    // whole is written again.
+    for (const QString& key : settings_->allKeys()) {
+        settings_->remove(key);
+    }
+    for (const auto& [key, value] : held) {
+        settings_->setValue(key, value);
+    }
+    return writeWhole(held);
+}
+
+bool IniPreferenceStore::writeWhole(const QList<std::pair<QString, QVariant>>& held) {
+    // The INI form writes a key and its value on one line after "[General]":
+    // at least one byte per UTF-16 unit, at most six (a "\\x" or "%U" escape),
+    // plus quotes, "=" and the line end.
+    qint64 least = held.isEmpty() ? 0 : qint64(sizeof("[General]"));
+    qint64 most = 64;
+    for (const auto& [key, value] : held) {
+        const qint64 units = key.size() + textForm(value).size();
+        least += units + 2;
+        most += 6 * units + 4;
+    }
+    // QSettings (Qt 6.4) misses a full disk on the last buffered write of its
+    // temporary file and renames the cut file over the good one, reporting
+    // no error. So a write starts only when the disk holds the largest file
+    // it can make (the old file stays until the rename), and a file shorter
+    // than the smallest it can make counts as failed.
+    const QStorageInfo volume(QFileInfo(filePath_).absolutePath());
+    if (volume.isValid() && volume.isReady() && volume.bytesAvailable() < most) {
+        return false;
+    }
+    // QSettings keeps the first error it met for good, so settings_->status()
+    // cannot tell about a later write. A fresh QSettings on the same file
+    // shares its pending changes; its sync() writes them and its status is
+    // about this write alone.
+    QSettings writer(filePath_, QSettings::IniFormat);
+    writer.setAtomicSyncRequired(true);
+    writer.sync();
+    return writer.status() == QSettings::NoError && QFileInfo(filePath_).size() >= least;
 }
 
 }  // namespace tirvanel

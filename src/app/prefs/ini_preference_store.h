@@ -2,8 +2,11 @@
 
 #include "app/prefs/preference_store.h"
 
+#include <QList>
 #include <QString>
+#include <QVariant>
 #include <memory>
+#include <utility>
 
 class QSettings;
 
@@ -17,15 +20,18 @@ namespace tirvanel {
 //
 // Changes are visible at once; they reach the disk in one atomic write
 // (temporary file and rename) at the next event-loop turn (or when the write
-// scheduler runs it), or at flush(). A
-// write that fails keeps the values in memory, logs one warning, and is
-// tried again with the next change, flush() or the destructor.
+// scheduler runs it), or at flush(). A write that fails (a folder that cannot
+// be made, a full disk) keeps the values in memory and the last whole file
+// on disk, logs one warning for a run of failures, and is tried again with
+// the next change, flush() or the destructor.
 class IniPreferenceStore final : public PreferenceStore {
 public:
     // Opens the store at `filePath`, creating its folder but never the file;
-    // opening writes nothing. Answers nullptr and a one-line `error` naming
-    // the path when the folder cannot be created, the file cannot be read or
-    // written, or QSettings cannot read it.
+    // opening leaves nothing behind (it makes and removes one probe file to
+    // see that the folder takes new files). Answers nullptr and a one-line
+    // `error` naming the path when the folder cannot be created or cannot
+    // take a new file, the file cannot be read or written, or QSettings
+    // cannot read it.
     static std::unique_ptr<IniPreferenceStore> open(const QString& filePath, QString* error);
 
     IniPreferenceStore(const IniPreferenceStore&) = delete;
@@ -63,6 +69,9 @@ private:
     std::optional<QString> text(const QString& key) const;
     void put(const QString& key, const QString& text);
     void scheduleWrite();
+    // Writes every value held; false when the file was not written whole.
+    bool writeFile();
+    bool writeWhole(const QList<std::pair<QString, QVariant>>& held);
 
     QString filePath_;
     std::unique_ptr<QSettings> settings_;

@@ -44,10 +44,17 @@ public:
     using WriteScheduler = std::function<void(std::function<void()> write)>;
     virtual void setWriteScheduler(WriteScheduler /*schedule*/) {}
 
-    // Copies the raw text under `key` to `key + ".unreadable"` unless a copy
-    // is already there, so that a default written over an unreadable value
-    // never destroys the learner's data. Returns whether a copy was made.
+    // Copies the raw text under `key` aside, so that a default written over
+    // an unreadable value never destroys the learner's data: to
+    // `key + ".unreadable"`, or when that name is taken, to the first free one
+    // of `key + ".unreadable.2"`, ".3", ... A copy never replaces another,
+    // and a text already kept under one of these names is not copied again.
+    // Returns whether a copy was made.
     bool keepAside(const QString& key);
+
+    // The name of the copy-th copy of `key` kept aside (copy 1 is
+    // `key + ".unreadable"`).
+    static QString asideKey(const QString& key, int copy = 1);
 };
 
 }  // namespace tirvanel

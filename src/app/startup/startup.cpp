@@ -3,6 +3,7 @@
 #include "app/prefs/ini_preference_store.h"
 #include "app/sound/audio_sound_player.h"
 #include "app/update/update_check.h"
+#include "core/calendar/city.h"
 #include "core/calendar/zmanim.h"
 #include "core/content/bundle_reader.h"
 #include "core/content/content_error.h"
@@ -41,13 +42,20 @@ std::shared_ptr<const ContentBundle> loadBundle(const QString& path, QString* er
 }  // namespace
 
 void initializeTimeZones() {
-    static const bool loaded = [] {
-        // Touching the database once loads it; calendar code then finds every zone.
-        return !QTimeZone::availableTimeZoneIds().isEmpty();
-    }();
-    if (!loaded) {
-        qWarning("no time-zone database found: times fall back to UTC");
+    // Touching the database once loads it; calendar code then finds every
+    // zone. A database that is missing is reported by cityZonesFailure().
+    static const bool loaded = !QTimeZone::availableTimeZoneIds().isEmpty();
+    Q_UNUSED(loaded);
+}
+
+std::optional<StartupFailure> cityZonesFailure(const ZoneLookup& lookup) {
+    const QStringList missing = missingZones(cities(), lookup);
+    if (missing.isEmpty()) {
+        return std::nullopt;
     }
+    return StartupFailure{
+        u"the system's time-zone data has no zone %1 (the cities' sun times and days depend on "
+        "it): install the time-zone data (tzdata) and start again"_qs.arg(missing.join(u", "))};
 }
 
 QString defaultProfileDir() {
@@ -57,6 +65,14 @@ QString defaultProfileDir() {
 std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOptions& options) {
     initializeTimeZones();
     initializeZmanim();
+    // Before anything else: a failed start writes nothing.
+    if (auto failure = cityZonesFailure([](const QByteArray& id) {
+            City city;
+            city.timeZone = QString::fromUtf8(id);
+            return zoneOf(city);
+        })) {
+        return std::move(*failure);
+    }
 
     AppContext::Fixed fixed;
     QString error;

@@ -3,6 +3,8 @@
 #include "app/app_context.h"
 #include "app/prefs/preference_store.h"
 
+#include <utility>
+
 namespace tirvanel {
 
 namespace {
@@ -16,14 +18,25 @@ const QString kReminderMinutes = u"reminderMinutes"_qs;
 const QString kTheme = u"theme"_qs;
 const QString kReminderAsked = u"reminderAsked"_qs;
 
-// A value that is there but cannot be read is saved aside before the default
-// takes its place, so a later write never destroys it.
-template <typename Value>
-Value readable(PreferenceStore* store, const QString& key, Value value) {
-    if (!value && store->contains(key)) {
+// A value that is there but cannot be read, or that the reader would not take
+// as it stands, is saved aside before the default takes its place, so a later
+// write never destroys it.
+template <typename Value, typename Accepted>
+Value readable(PreferenceStore* store, const QString& key, Value value, Accepted accepted) {
+    if (value ? !accepted(*value) : store->contains(key)) {
         store->keepAside(key);
     }
     return value;
+}
+
+template <typename Value>
+Value readable(PreferenceStore* store, const QString& key, Value value) {
+    return readable(store, key, std::move(value), [](const auto&) { return true; });
+}
+
+bool refused(const char* what, const QString& value) {
+    qWarning("settings: refused %s %s", what, qUtf8Printable(value));
+    return false;
 }
 
 }  // namespace
@@ -31,13 +44,14 @@ Value readable(PreferenceStore* store, const QString& key, Value value) {
 SettingsNotifier::SettingsNotifier(PreferenceStore* store, QObject* parent)
     : QObject(parent), store_(store) {
     StoredSettings stored;
-    stored.lang = readable(store, kLang, store->string(kLang));
+    stored.lang = readable(store, kLang, store->string(kLang), isAppLangName);
     stored.cityId = readable(store, kCityId, store->string(kCityId));
     stored.sound = readable(store, kSound, store->boolean(kSound));
     stored.celebrations = readable(store, kCelebrations, store->boolean(kCelebrations));
     stored.reminder = readable(store, kReminder, store->boolean(kReminder));
-    stored.reminderMinutes = readable(store, kReminderMinutes, store->integer(kReminderMinutes));
-    stored.theme = readable(store, kTheme, store->string(kTheme));
+    stored.reminderMinutes =
+        readable(store, kReminderMinutes, store->integer(kReminderMinutes), isReminderTime);
+    stored.theme = readable(store, kTheme, store->string(kTheme), isThemeModeName);
     settings_ = settingsFrom(stored);
 }
 
@@ -55,6 +69,22 @@ void SettingsNotifier::setLang(AppLang lang) {
         settings_.lang = lang;
         emit langChanged();
     }
+}
+
+bool SettingsNotifier::setLang(const QString& name) {
+    if (!isAppLangName(name)) {
+        return refused("the language", name);
+    }
+    setLang(appLangFromName(name));
+    return true;
+}
+
+bool SettingsNotifier::setTheme(const QString& name) {
+    if (!isThemeModeName(name)) {
+        return refused("the theme", name);
+    }
+    setTheme(themeModeFromName(name));
+    return true;
 }
 
 void SettingsNotifier::setTheme(ThemeMode mode) {
@@ -97,12 +127,16 @@ void SettingsNotifier::setReminder(bool on) {
     }
 }
 
-void SettingsNotifier::setReminderMinutes(int minutes) {
+bool SettingsNotifier::setReminderMinutes(int minutes) {
+    if (!isReminderTime(minutes)) {
+        return refused("the reminder time", QString::number(minutes));
+    }
     store_->setInteger(kReminderMinutes, minutes);
     if (settings_.reminderMinutes != minutes) {
         settings_.reminderMinutes = minutes;
         emit reminderChanged();
     }
+    return true;
 }
 
 void SettingsNotifier::markReminderAsked() {

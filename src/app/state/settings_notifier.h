@@ -27,8 +27,9 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(bool reminderAsked READ reminderAsked NOTIFY reminderAskedChanged FINAL)
 
 public:
-    // Reads the settings from the store; values that cannot be read take
-    // their defaults and are kept aside in the store first.
+    // Reads the settings from the store; values that cannot be read (or that
+    // the reader does not take as they stand) get their defaults and are kept
+    // aside in the store first.
     explicit SettingsNotifier(PreferenceStore* store, QObject* parent = nullptr);
 
     static SettingsNotifier* create(QQmlEngine* engine, QJSEngine*);
@@ -45,15 +46,19 @@ public:
     int reminderMinutes() const { return settings_.reminderMinutes; }
     bool reminderAsked() const;
 
+    // The setters that take a name or a number refuse (answer false, change
+    // and write nothing) what the next start would not read back as given:
+    // an unknown language or theme name, a reminder time outside 0..1439
+    // minutes. A city id is read back as stored, known to the table or not.
     void setLang(AppLang lang);
     void setTheme(ThemeMode mode);
-    Q_INVOKABLE void setLang(const QString& name) { setLang(appLangFromName(name)); }
-    Q_INVOKABLE void setTheme(const QString& name) { setTheme(themeModeFromName(name)); }
+    Q_INVOKABLE bool setLang(const QString& name);
+    Q_INVOKABLE bool setTheme(const QString& name);
     Q_INVOKABLE void setSound(bool on);
     Q_INVOKABLE void setCelebrations(bool on);
     Q_INVOKABLE void setCity(const QString& id);
     Q_INVOKABLE void setReminder(bool on);
-    Q_INVOKABLE void setReminderMinutes(int minutes);
+    Q_INVOKABLE bool setReminderMinutes(int minutes);
     Q_INVOKABLE void markReminderAsked();
 
     // For checking the app from outside (--lang, --theme): changes what this

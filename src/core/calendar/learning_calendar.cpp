@@ -195,12 +195,17 @@ QDate LearningCalendar::streakDate(const QDateTime& instant) const {
 }
 
 std::optional<QDate> LearningCalendar::creditDay(const QDateTime& instant) const {
-    if (isRestTime(instant)) {
+    // No day is earned at a moment that is none, nor on a date the city's
+    // clock cannot name.
+    if (!instant.isValid() || isRestTime(instant)) {
         return std::nullopt;
     }
     QDate day = streakDate(instant);
     while (day.isValid() && !isLearningDay(day)) {
         day = day.addDays(1);
+    }
+    if (!day.isValid()) {
+        return std::nullopt;
     }
     return day;
 }
@@ -226,6 +231,9 @@ QDate LearningCalendar::previousLearningDay(QDate day) const {
 }
 
 int currentStreak(const LearningCalendar& calendar, const LearningDays& days, QDate day) {
+    if (!day.isValid()) {
+        return 0;
+    }
     if (!days.contains(day)) {
         day = calendar.previousLearningDay(day);
     }

@@ -35,7 +35,8 @@ public:
     bool isRestTime(const QDateTime& instant) const;
     // The civil date of the instant's wall-clock time in the city's zone.
     QDate streakDate(const QDateTime& instant) const;
-    // The day that studying at this instant earns; none during rest time.
+    // The day that studying at this instant earns; none during rest time and
+    // for an invalid instant.
     std::optional<QDate> creditDay(const QDateTime& instant) const;
     QDate nextLearningDay(QDate day) const;
     QDate previousLearningDay(QDate day) const;

@@ -90,6 +90,21 @@ QTimeZone zoneOf(const City& city) {
     return QTimeZone(city.timeZone.toUtf8());
 }
 
+QStringList missingZones(const std::vector<City>& table, const ZoneLookup& lookup) {
+    QStringList missing;
+    QStringList checked;
+    for (const City& city : table) {
+        if (checked.contains(city.timeZone)) {
+            continue;
+        }
+        checked.append(city.timeZone);
+        if (!lookup(city.timeZone.toUtf8()).isValid()) {
+            missing.append(city.timeZone);
+        }
+    }
+    return missing;
+}
+
 double dayOffsetHours(const QTimeZone& zone, QDate day) {
     return zone.offsetFromUtc(QDateTime(day, QTime(12, 0), zone)) / 3600.0;
 }

@@ -2,11 +2,15 @@
 
 #include "core/calendar/city.h"
 
+#include <QByteArray>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
+#include <functional>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace tirvanel {
 
@@ -35,6 +39,13 @@ void initializeZmanim();
 
 // The zone of `city`. Throws ZmanimStateError before initializeZmanim().
 QTimeZone zoneOf(const City& city);
+
+// Gives the zone of a zone id; an invalid zone when the database has none.
+using ZoneLookup = std::function<QTimeZone(const QByteArray& id)>;
+
+// The zone ids of `table` that `lookup` cannot give, each once, in table
+// order. Without them every time of those cities would silently be UTC's.
+QStringList missingZones(const std::vector<City>& table, const ZoneLookup& lookup);
 
 // The zone's offset from UTC in hours in force at local noon of `day`: the
 // offset that holds through the afternoon and evening, so a clock change in

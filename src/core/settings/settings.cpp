@@ -24,6 +24,18 @@ ThemeMode themeModeFromName(const QString& name) {
     return ThemeMode::system;
 }
 
+bool isAppLangName(const QString& name) {
+    return name == u"he" || name == u"en";
+}
+
+bool isThemeModeName(const QString& name) {
+    return name == u"system" || name == u"light" || name == u"dark";
+}
+
+bool isReminderTime(qint64 minutes) {
+    return minutes >= 0 && minutes < 24 * 60;
+}
+
 const City& Settings::city() const {
     return cityOrBrooklyn(cityId);
 }
@@ -40,8 +52,7 @@ Settings settingsFrom(const StoredSettings& stored) {
     settings.celebrations = stored.celebrations.value_or(settings.celebrations);
     settings.reminder = stored.reminder.value_or(settings.reminder);
     // A time of day outside one day cannot be planned; keep the default then.
-    if (stored.reminderMinutes && *stored.reminderMinutes >= 0 &&
-        *stored.reminderMinutes < 24 * 60) {
+    if (stored.reminderMinutes && isReminderTime(*stored.reminderMinutes)) {
         settings.reminderMinutes = static_cast<int>(*stored.reminderMinutes);
     }
     if (stored.theme) {

@@ -4,6 +4,7 @@
 #include "core/strings/app_lang.h"
 
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 namespace tirvanel {
@@ -13,6 +14,13 @@ enum class ThemeMode { system, light, dark };
 QString themeModeName(ThemeMode mode);
 // "light" and "dark" name those modes; any other text means the device's.
 ThemeMode themeModeFromName(const QString& name);
+
+// The stored texts and numbers the settings reader takes as they stand; any
+// other value is read as the default (and kept aside by the store), so the
+// setters refuse it too.
+bool isAppLangName(const QString& name);    // "he" or "en"
+bool isThemeModeName(const QString& name);  // "system", "light" or "dark"
+bool isReminderTime(qint64 minutes);        // 0 to 1439 minutes after local midnight
 
 // The learner's settings, as stored: one immutable record replaced whole on
 // every change.

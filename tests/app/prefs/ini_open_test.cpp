@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +37,23 @@ QStringList folderEntries(const QString& folder) {
 // Root reads and writes files whatever their permissions say.
 bool runningAsRoot() {
     return geteuid() == 0;
+}
+
+// Sets or clears the immutable flag of a folder; false when this machine
+// does not allow it.
+bool setImmutable(const QString& folder, bool on) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        return false;
+    }
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
 }
 
 class IniPreferenceStoreOpenTest : public ::testing::Test {
@@ -94,6 +114,50 @@ TEST_F(IniPreferenceStoreOpenTest, FailsWhenTheFileCannotBeWritten) {
     writeFile(path, "[General]\nlang=he\n");
     ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner));
     expectOpenFails(path);
+}
+
+// QSettings writes through a new file and a rename: a folder that takes no
+// new file cannot be written even when the file in it can.
+TEST_F(IniPreferenceStoreOpenTest, FailsWhenTheFolderTakesNoNewFile) {
+    if (runningAsRoot()) {
+        GTEST_SKIP() << "running as root: folder permissions do not stop root from writing";
+    }
+    const QString profile = folder_.filePath(QStringLiteral("profile"));
+    ASSERT_TRUE(QDir().mkpath(profile));
+    const QString path = profile + QStringLiteral("/prefs.ini");
+    writeFile(path, "[General]\nlang=he\n");
+    ASSERT_TRUE(QFile::setPermissions(profile, QFile::ReadOwner | QFile::ExeOwner));
+    expectOpenFails(path);
+    ASSERT_TRUE(
+        QFile::setPermissions(profile, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_EQ(readFile(path), "[General]\nlang=he\n");
+    EXPECT_EQ(folderEntries(profile), QStringList{QStringLiteral("prefs.ini")});
+}
+
+// The same fault as root meets it: an immutable folder (chattr +i) takes no
+// new file from anyone, while the file in it stays writable.
+TEST_F(IniPreferenceStoreOpenTest, FailsWhenTheFolderIsImmutable) {
+    const QString profile = folder_.filePath(QStringLiteral("profile"));
+    ASSERT_TRUE(QDir().mkpath(profile));
+    const QString path = profile + QStringLiteral("/prefs.ini");
+    writeFile(path, "[General]\nlang=he\n");
+    if (!setImmutable(profile, true)) {
+        GTEST_SKIP() << "cannot make a folder immutable here (needs root and a file system "
+                        "with the flag)";
+    }
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            << "the file itself should stay writable";
+    }
+    QString error;
+    const auto store = IniPreferenceStore::open(path, &error);
+    ASSERT_TRUE(setImmutable(profile, false));
+    EXPECT_EQ(store, nullptr);
+    EXPECT_TRUE(error.contains(path)) << error.toStdString();
+    EXPECT_TRUE(error.contains(u"folder")) << error.toStdString();
+    EXPECT_EQ(readFile(path), "[General]\nlang=he\n");
+    EXPECT_EQ(folderEntries(profile), QStringList{QStringLiteral("prefs.ini")});
 }
 
 TEST_F(IniPreferenceStoreOpenTest, FailsWhenQSettingsReportsAFormatError) {

@@ -95,17 +95,20 @@ TEST(IniPreferenceStoreRoundTripTest, RemoveAndKeepAsideReachTheDisk) {
     store->setBoolean(QStringLiteral("tour.study"), true);
     store->flush();
     ASSERT_TRUE(store->keepAside(QStringLiteral("sound")));
+    store->setString(QStringLiteral("sound"), QStringLiteral("cherry"));
+    ASSERT_TRUE(store->keepAside(QStringLiteral("sound")));
     store->setBoolean(QStringLiteral("sound"), true);
     store->remove(QStringLiteral("tour.study"));
     store->flush();
 
-    const auto raw =
-        prefs_test::rawOnDisk(path, {QStringLiteral("sound"), QStringLiteral("sound.unreadable"),
-                                     QStringLiteral("tour.study")});
+    const auto raw = prefs_test::rawOnDisk(
+        path, {QStringLiteral("sound"), QStringLiteral("sound.unreadable"),
+               QStringLiteral("sound.unreadable.2"), QStringLiteral("tour.study")});
     ASSERT_TRUE(raw);
     EXPECT_EQ(raw->value(0), u"true");
     EXPECT_EQ(raw->value(1), u"banana");
-    EXPECT_EQ(raw->value(2), std::nullopt);
+    EXPECT_EQ(raw->value(2), u"cherry");
+    EXPECT_EQ(raw->value(3), std::nullopt);
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -179,6 +182,74 @@ TEST_F(IniPreferenceStoreWriteTest, AFailedFlushOnDestructionIsNotAnError) {
     store_.reset();
     const std::string log = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(log.find("cannot write"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace tirvanel
+
+namespace tirvanel {
+namespace {
+
+// The learner (or a cleaner) deletes the profile while the app runs: the next
+// write makes the folder again and carries everything held, nothing is lost
+// and nothing is reported.
+TEST_F(IniPreferenceStoreWriteTest, AFolderRemovedAfterOpeningIsMadeAgainWithEveryValue) {
+    store_->setString(QStringLiteral("before"), QStringLiteral("1"));
+    store_->flush();
+    ASSERT_TRUE(QDir(folder_.filePath(QStringLiteral("profile"))).removeRecursively());
+
+    std::vector<QString> warnings;
+    capturedWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+    store_->setString(QStringLiteral("during"), QStringLiteral("2"));
+    oneTurn();
+    qInstallMessageHandler(previous);
+    capturedWarnings = nullptr;
+
+    EXPECT_TRUE(warnings.empty()) << warnings.front().toStdString();
+    const auto raw = rawOnDisk(path_, {QStringLiteral("before"), QStringLiteral("during")});
+    ASSERT_TRUE(raw);
+    EXPECT_EQ(raw->value(0), QStringLiteral("1"));
+    EXPECT_EQ(raw->value(1), QStringLiteral("2"));
+}
+
+// A full disk, made for real on a small tmpfs of the helper's own (root meets
+// it too): the writes that do not fit fail with one warning, leave the file
+// as the last good write left it and no temporary file beside it, and keep
+// every value in memory; the first write that fits again carries them all.
+TEST(IniPreferenceStoreDiskFullTest, AFullDiskLeavesTheLastWholeFileAndOneWarning) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString mountPoint = folder.filePath(QStringLiteral("small"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const auto run = prefs_test::runHelperOnTmpfs(
+        mountPoint, QStringLiteral("size=64k"),
+        {QStringLiteral("disk-full"), mountPoint + QStringLiteral("/prefs.ini")});
+    if (!run) {
+        GTEST_SKIP() << "cannot mount a private tmpfs here (needs root and unshare)";
+    }
+    ASSERT_EQ(run->exitCode, 0) << run->err.toStdString();
+    const QJsonObject seen = QJsonDocument::fromJson(run->out.toUtf8()).object();
+    const QJsonObject fits = seen.value(u"fits").toObject();
+    const QJsonObject full = seen.value(u"full").toObject();
+    const QJsonObject after = seen.value(u"after").toObject();
+    const QJsonArray onlyTheFile{QStringLiteral("prefs.ini")};
+    ASSERT_EQ(fits.value(u"writes").toInt(), 1) << run->out.toStdString();
+    EXPECT_EQ(fits.value(u"entries").toArray(), onlyTheFile);
+
+    EXPECT_EQ(full.value(u"writes").toInt(), 4) << "the two turns and flush() each tried";
+    EXPECT_EQ(full.value(u"warnings").toInt(), 1) << run->err.toStdString();
+    EXPECT_EQ(full.value(u"file").toString(), fits.value(u"file").toString());
+    EXPECT_EQ(full.value(u"entries").toArray(), onlyTheFile);
+    EXPECT_EQ(full.value(u"big").toInt(), 512 * 1024);
+    EXPECT_EQ(full.value(u"during").toString(), u"2");
+
+    EXPECT_EQ(after.value(u"writes").toInt(), 5);
+    EXPECT_EQ(after.value(u"warnings").toInt(), 1);
+    EXPECT_EQ(after.value(u"entries").toArray(), onlyTheFile);
+    const QString file = after.value(u"file").toString();
+    EXPECT_TRUE(file.contains(u"before=1") && file.contains(u"during=2")) << file.toStdString();
+    EXPECT_FALSE(file.contains(u"big")) << file.toStdString();
 }
 
 }  // namespace

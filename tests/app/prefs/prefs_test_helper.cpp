@@ -7,14 +7,22 @@
 //   prefs_test_helper raw FILE KEY...    prints the raw texts as a JSON array
 //   prefs_test_helper kill-writer FILE   checks what is there, then writes
 //                                        batches until it is killed
+//   prefs_test_helper disk-full FILE     on a small file system: writes, fails
+//                                        to write a value too large for it,
+//                                        then writes again once it fits, and
+//                                        prints what it saw as JSON
 #include "app/prefs/ini_preference_store.h"
 #include "kill_batch.h"
 #include "round_trip_cases.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringList>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +95,56 @@ int killWriter(IniPreferenceStore& store) {
     return EXIT_SUCCESS;
 }
 
+int warnings = 0;
+
+void countWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg) {
+        ++warnings;
+        std::fputs(qUtf8Printable(message + u'\n'), stderr);
+    }
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QJsonObject facts(const IniPreferenceStore& store) {
+    const QString& path = store.filePath();
+    return QJsonObject{
+        {QStringLiteral("writes"), store.writeCount()},
+        {QStringLiteral("warnings"), warnings},
+        {QStringLiteral("file"), QString::fromUtf8(bytesOf(path))},
+        {QStringLiteral("entries"),
+         QJsonArray::fromStringList(QFileInfo(path).dir().entryList(
+             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))},
+        {QStringLiteral("big"), store.string(QStringLiteral("big")).value_or(QString()).size()},
+        {QStringLiteral("during"), store.string(QStringLiteral("during")).value_or(QString())},
+    };
+}
+
+int diskFull(IniPreferenceStore& store) {
+    store.setString(QStringLiteral("before"), QStringLiteral("1"));
+    store.flush();
+    const QJsonObject fits = facts(store);
+    qInstallMessageHandler(countWarning);
+    // Larger than the whole file system: every write of it fails.
+    store.setString(QStringLiteral("big"), QString(512 * 1024, u'x'));
+    QCoreApplication::processEvents();
+    store.setString(QStringLiteral("during"), QStringLiteral("2"));
+    QCoreApplication::processEvents();
+    store.flush();
+    const QJsonObject full = facts(store);
+    store.remove(QStringLiteral("big"));
+    QCoreApplication::processEvents();
+    const QJsonObject after = facts(store);
+    print(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("fits"), fits},
+                                                      {QStringLiteral("full"), full},
+                                                      {QStringLiteral("after"), after}})
+                                .toJson(QJsonDocument::Compact)));
+    return EXIT_SUCCESS;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +152,8 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
         std::fputs(
-            "usage: prefs_test_helper write-table|check-table|raw|kill-writer FILE [KEY...]\n",
+            "usage: prefs_test_helper write-table|check-table|raw|kill-writer|disk-full FILE "
+            "[KEY...]\n",
             stderr);
         return kUsage;
     }
@@ -116,6 +175,9 @@ int main(int argc, char** argv) {
     }
     if (mode == u"kill-writer") {
         return killWriter(*store);
+    }
+    if (mode == u"disk-full") {
+        return diskFull(*store);
     }
     return kUsage;
 }

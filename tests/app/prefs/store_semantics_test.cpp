@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 namespace tirvanel {
 namespace {
@@ -115,7 +117,7 @@ TEST_P(PreferenceStoreSemanticsTest, ASetterReplacesTheType) {
     EXPECT_EQ(store().integer(QStringLiteral("k")), std::nullopt);
 }
 
-TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesOnceAndNeverOverwrites) {
+TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesEachValueOnceAndNeverOverwrites) {
     const QString key = QStringLiteral("sound");
     const QString aside = QStringLiteral("sound.unreadable");
     store().setString(key, QStringLiteral("banana"));
@@ -124,11 +126,15 @@ TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesOnceAndNeverOverwrites) {
     EXPECT_TRUE(store().keepAside(key));
     EXPECT_EQ(store().raw(aside), u"banana");
     EXPECT_EQ(store().raw(key), u"banana");  // the key itself is left to its owner
+    EXPECT_FALSE(store().keepAside(key)) << "the same text was kept twice";
 
+    // A later unreadable value goes beside the first, under its own name.
     store().setBoolean(key, true);
     store().setString(key, QStringLiteral("cherry"));
-    EXPECT_FALSE(store().keepAside(key));
+    EXPECT_TRUE(store().keepAside(key));
     EXPECT_EQ(store().raw(aside), u"banana");
+    EXPECT_EQ(store().raw(QStringLiteral("sound.unreadable.2")), u"cherry");
+    EXPECT_FALSE(store().contains(QStringLiteral("sound.unreadable.3")));
 }
 
 TEST_P(PreferenceStoreSemanticsTest, KeepAsideOfAMissingKeyDoesNothing) {
@@ -139,8 +145,9 @@ TEST_P(PreferenceStoreSemanticsTest, KeepAsideOfAMissingKeyDoesNothing) {
 TEST_P(PreferenceStoreSemanticsTest, KeepAsideLeavesAnEarlierValueAlone) {
     store().setString(QStringLiteral("theme.unreadable"), QString());  // empty, but there
     store().setString(QStringLiteral("theme"), QStringLiteral("purple"));
-    EXPECT_FALSE(store().keepAside(QStringLiteral("theme")));
+    EXPECT_TRUE(store().keepAside(QStringLiteral("theme")));
     EXPECT_EQ(store().raw(QStringLiteral("theme.unreadable")), QString());
+    EXPECT_EQ(store().raw(QStringLiteral("theme.unreadable.2")), u"purple");
 }
 
 TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesAListAsItsText) {
@@ -149,6 +156,65 @@ TEST_P(PreferenceStoreSemanticsTest, KeepAsideCopiesAListAsItsText) {
     EXPECT_EQ(store().stringList(QStringLiteral("knownTexts.unreadable")),
               QStringList{QStringLiteral("a")});
 }
+
+// What keepAside() leaves under "lang.unreadable", ".2", ... given the copies
+// an earlier run left there and the value under "lang" now.
+struct KeepAsideCase {
+    const char* name;
+    QStringList earlier;  // copy 1, 2, ... before
+    std::optional<QString> value;
+    bool copied;
+    QStringList after;  // copy 1, 2, ... after; nothing beyond
+};
+
+void PrintTo(const KeepAsideCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class KeepAsideContract : public ::testing::TestWithParam<std::tuple<StoreKind, KeepAsideCase>> {
+protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    QTemporaryDir folder_;
+};
+
+TEST_P(KeepAsideContract, KeepsEveryUnreadableValueUnderItsOwnName) {
+    const auto& [kind, row] = GetParam();
+    const std::unique_ptr<PreferenceStore> store = kind.make(folder_.path());
+    ASSERT_TRUE(store);
+    const QString key = QStringLiteral("lang");
+    for (int i = 0; i < row.earlier.size(); ++i) {
+        store->setString(PreferenceStore::asideKey(key, i + 1), row.earlier[i]);
+    }
+    if (row.value) {
+        store->setString(key, *row.value);
+    }
+    EXPECT_EQ(store->keepAside(key), row.copied);
+    for (int i = 0; i < row.after.size(); ++i) {
+        EXPECT_EQ(store->raw(PreferenceStore::asideKey(key, i + 1)), row.after[i])
+            << "copy " << i + 1;
+    }
+    EXPECT_FALSE(store->contains(PreferenceStore::asideKey(key, int(row.after.size()) + 1)));
+    EXPECT_EQ(store->raw(key), row.value);
+}
+
+const KeepAsideCase kKeepAsideCases[] = {
+    {"FirstCopy", {}, u"fr"_qs, true, {u"fr"_qs}},
+    {"SecondValueBesideTheFirst", {u"fr"_qs}, u"de"_qs, true, {u"fr"_qs, u"de"_qs}},
+    {"SameValueAgain", {u"fr"_qs}, u"fr"_qs, false, {u"fr"_qs}},
+    {"SameAsALaterCopy", {u"fr"_qs, u"de"_qs}, u"de"_qs, false, {u"fr"_qs, u"de"_qs}},
+    {"ThirdValue", {u"fr"_qs, u"de"_qs}, u"yi"_qs, true, {u"fr"_qs, u"de"_qs, u"yi"_qs}},
+    {"EmptyValueIsKeptToo", {u"fr"_qs}, u""_qs, true, {u"fr"_qs, u""_qs}},
+    {"NothingUnderTheKey", {u"fr"_qs}, std::nullopt, false, {u"fr"_qs}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, KeepAsideContract,
+                         ::testing::Combine(::testing::Values(StoreKind{"memory", memoryStore},
+                                                              StoreKind{"ini", iniStore}),
+                                            ::testing::ValuesIn(kKeepAsideCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
 
 TEST_P(PreferenceStoreSemanticsTest, RemoveDeletesOneKey) {
     store().setBoolean(QStringLiteral("tour.study"), true);

@@ -190,6 +190,23 @@ INSTANTIATE_TEST_SUITE_P(
                    QDate(2025, 10, 8)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An instant that is none (a broken clock, a failed parse) earns no day, is
+// no rest time, and the streak around it counts nothing.
+TEST_F(RestAndCredit, AnInvalidInstantCreditsNothing) {
+    const LearningCalendar calendar(city("brooklyn"));
+    const LearningDays days{QDate(2025, 6, 12), QDate(2025, 6, 13)};
+    for (const QDateTime& instant :
+         {QDateTime(), QDateTime(QDate(2025, 2, 30), QTime(12, 0), QTimeZone::utc()),
+          QDateTime::fromString(u"2025-06-13T12:00:00"_qs, Qt::RFC2822Date)}) {
+        SCOPED_TRACE(instant.toString(Qt::ISODate).toStdString());
+        ASSERT_FALSE(instant.isValid());
+        EXPECT_EQ(calendar.creditDay(instant), std::nullopt);
+        EXPECT_EQ(streakAt(calendar, days, instant), Streak{});
+    }
+    EXPECT_EQ(currentStreak(calendar, days, QDate()), 0);
+    EXPECT_EQ(currentStreak(calendar, days, QDate(2025, 6, 13)), 2);
+}
+
 TEST_F(RestAndCredit, StreakDateIsTheCityWallClockDate) {
     const LearningCalendar melbourne(city("melbourne"));
     const QDateTime instant(QDate(2025, 6, 13), QTime(20, 0), QTimeZone::utc());

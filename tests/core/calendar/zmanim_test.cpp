@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArrayList>
 #include <QDateTime>
 #include <QTimeZone>
 #include <cmath>
@@ -241,6 +242,62 @@ TEST_F(ZmanimTest, CandlesAlwaysPrecedeNightfall) {
             }
         }
     }
+}
+
+}  // namespace
+}  // namespace tirvanel
+
+namespace tirvanel {
+namespace {
+
+// A lookup that answers only for the zones it is given, as a system whose
+// zone data lacks the others would.
+ZoneLookup onlyZones(const QByteArrayList& present) {
+    return [present](const QByteArray& id) {
+        return present.contains(id) ? QTimeZone(id) : QTimeZone();
+    };
+}
+
+struct MissingZonesCase {
+    const char* name;
+    QByteArrayList present;
+    QStringList missing;
+};
+
+class MissingZones : public testing::TestWithParam<MissingZonesCase> {};
+
+TEST_P(MissingZones, NamesEachZoneOfTheTableTheLookupLacksOnce) {
+    EXPECT_EQ(missingZones(cities(), onlyZones(GetParam().present)), GetParam().missing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, MissingZones,
+    testing::Values(MissingZonesCase{"All",
+                                     {"Asia/Jerusalem", "America/New_York", "Europe/Paris",
+                                      "Europe/London", "Australia/Melbourne"},
+                                     {}},
+                    MissingZonesCase{
+                        "None",
+                        {},
+                        {u"Asia/Jerusalem"_qs, u"America/New_York"_qs, u"Europe/Paris"_qs,
+                         u"Europe/London"_qs, u"Australia/Melbourne"_qs}},
+                    MissingZonesCase{"OneOfFive",
+                                     {"Asia/Jerusalem", "America/New_York", "Europe/Paris",
+                                      "Australia/Melbourne"},
+                                     {u"Europe/London"_qs}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MissingZonesLookup, AsksEachZoneOnceAndNothingOfAnEmptyTable) {
+    int asked = 0;
+    const ZoneLookup counting = [&asked](const QByteArray&) {
+        ++asked;
+        return QTimeZone();
+    };
+    EXPECT_EQ(missingZones({}, counting), QStringList());
+    EXPECT_EQ(asked, 0);
+    // The table's five zones are asked for once each, however many cities share one.
+    EXPECT_EQ(missingZones(cities(), counting).size(), 5);
+    EXPECT_EQ(asked, 5);
 }
 
 }  // namespace
