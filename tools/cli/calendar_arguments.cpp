@@ -1,5 +1,6 @@
 #include "calendar_arguments.h"
 
+#include "core/calendar/wall_clock.h"
 #include "core/calendar/zmanim.h"
 
 #include <QRegularExpression>
@@ -63,7 +64,9 @@ QDateTime instantOption(const Invocation& invocation, const QString& name, const
     if (!day || !time.isValid()) {
         fail(command, u"%1 needs a time YYYY-MM-DDTHH:MM:SS, not \"%2\""_qs.arg(name, text));
     }
-    const QDateTime instant(*day, time, zoneOf(city));
+    // Resolved as the reminder plan resolves its times: a time shown twice
+    // (the autumn change back) is the first of the two.
+    const QDateTime instant = wallClockTime(zoneOf(city), *day, time);
     if (!instant.isValid() || instant.date() != *day || instant.time() != time) {
         fail(command, u"%1: %2 does not exist in %3"_qs.arg(name, text, city.timeZone));
     }

@@ -20,7 +20,8 @@ const City& cityOption(const Invocation& invocation, std::string_view command);
 QDate dateOption(const Invocation& invocation, const QString& name, std::string_view command);
 
 // A required "YYYY-MM-DDTHH:MM:SS" option, read as the wall-clock time in the
-// city's zone; a time that the zone skips (a clock change) is refused.
+// city's zone; a time that the zone skips (a clock change) is refused, and one
+// that it shows twice is the first of the two, as in the reminder plan.
 QDateTime instantOption(const Invocation& invocation, const QString& name, const City& city,
                         std::string_view command);
 

@@ -76,6 +76,10 @@ Invocation parseInvocation(const Command& command, const QStringList& arguments)
         if (!value) {
             usageError(command, u"option %1 needs a value"_qs.arg(name));
         }
+        // A second value would silently replace the first: say so instead.
+        if (!option->repeats && invocation.options.contains(name)) {
+            usageError(command, u"option %1 given twice"_qs.arg(name));
+        }
         invocation.options.insert(name, *value);
         if (option->repeats) {
             invocation.repeated[name].append(*value);

@@ -19,9 +19,11 @@ public:
 };
 
 struct OptionSpec {
-    std::string_view name;  // "--lint"
-    bool takesValue = false;
-    bool repeats = false;  // "--asked KEY --asked KEY": every value kept, in order
+    std::string_view name;    // "--lint"
+    bool takesValue = false;  // without it a flag, which may be given more than once
+    // "--asked KEY --asked KEY": every value kept, in order. An option with a
+    // value that does not repeat is a usage error when given twice.
+    bool repeats = false;
 };
 
 // What a command may be given, and the command line it was given.

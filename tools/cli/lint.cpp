@@ -12,6 +12,7 @@
 #include "core/text/segmentation.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
@@ -50,6 +51,15 @@ public:
           counts_(wordCounts(text_)),
           warnings_(warnings) {}
 
+    // The routes find a text by its slug, so an id without a name after
+    // "tx_" names a text that no route reaches.
+    void textId() {
+        if (!text_.id.startsWith(u"tx_"_qs) || text_.id.size() == 3) {
+            warn(
+                u"%1.id: text id \"%2\" is not \"tx_\" followed by a name"_qs.arg(path_, text_.id));
+        }
+    }
+
     void passages(QHash<QString, QString>& passagePaths) {
         for (std::size_t p = 0; p < text_.passages.size(); ++p) {
             const Passage& passage = text_.passages[p];
@@ -63,6 +73,7 @@ public:
             passagePaths.insert(passage.id, path);
             try {
                 passage.number();
+                passageIdForm(passage, path);
             } catch (const ContentError& error) {
                 warn(path + u".id: "_qs + error.message());
             }
@@ -179,6 +190,25 @@ private:
         }
     }
 
+    // A passage's route is its text's slug and its number in two digits: an
+    // id of any other form is a passage that no route opens. Nothing to
+    // compare with when the text id is too short for a slug (warned as such).
+    void passageIdForm(const Passage& passage, const QString& path) {
+        QString slug;
+        try {
+            slug = text_.slug();
+        } catch (const ContentError&) {
+            return;
+        }
+        static const QRegularExpression twoDigits(u"^/[0-9]{2}$"_qs);
+        const QString& id = passage.id;
+        if (!id.startsWith(slug) || id.count(u'/') != 1 ||
+            !twoDigits.match(QStringView(id).mid(slug.size())).hasMatch()) {
+            warn(u"%1.id: passage id \"%2\" is not its text's slug \"%3\", \"/\" and two digits"_qs
+                     .arg(path, id, slug));
+        }
+    }
+
     // The paragraph's word count; warns and gives none when the text has no
     // such paragraph, gives none too when its words are unknown.
     std::optional<qsizetype> paragraphWords(const QString& key, const QString& path) {
@@ -281,6 +311,7 @@ std::vector<QString> lintBundle(const ContentBundle& bundle) {
     QHash<QString, QString> passagePaths;  // passage id to the path of its first passage
     for (std::size_t t = 0; t < bundle.texts.size(); ++t) {
         TextLint lint(bundle, lexicon, t, warnings);
+        lint.textId();
         lint.passages(passagePaths);
         lint.phrases();
         lint.marks(bundle.texts[t].senses, "senses");

@@ -9,7 +9,9 @@ namespace tirvanel::cli {
 
 // Problems of a bundle that reads but can never show as meant (`check
 // --lint`), one message per problem in bundle order, each naming its place,
-// printed as "warning: <message>" lines: marks, overrides, sentences and
+// printed as "warning: <message>" lines: text ids not "tx_" and a name,
+// passage ids not their text's slug, "/" and two digits (no route reaches
+// either); marks, overrides, sentences and
 // phrases at positions their paragraph lacks; passages whose from/to names no
 // paragraph, whose view cannot be built, or whose words have no gloss;
 // duplicate passage ids; questions for a passage their text does not have.

@@ -21,7 +21,7 @@ inline constexpr int kReminderPlanDays = 22;
 // the reminder comes as late after the change as the time lies inside the
 // gap: 02:30 on a day that jumps from 02:00 to 03:00 gives 03:30, so the
 // reminder still comes that day. On a day that shows the time twice, the first
-// of the two is taken.
+// of the two is taken (wallClockTime).
 QList<QDateTime> reminderTimes(const LearningCalendar& calendar, const LearningDays& learnedDays,
                                int minutes, const QDateTime& now);
 

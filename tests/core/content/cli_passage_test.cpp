@@ -278,12 +278,13 @@ TEST_F(CliContextErrors, BadPositionsAreUsageErrors) {
 // order: a text's passages (with what their views meet: unglossed and
 // untranslated words, no askable word, no question), then its phrases, sense
 // marks, word glosses, sentences and questions; the second text repeats a
-// passage id; last the practice words. The faulty phrase index is met by passage p/04 and again on
-// its own, and reported once.
+// passage id; the third has passage ids that no route reaches, the last two
+// text ids that none does; last the practice words. The faulty phrase index
+// is met by passage p/04 and again on its own, and reported once.
 constexpr char lintBundleJson[] = R"({
   "lexicon": [{"lexemes": [{"id": "lx_alpha", "hasidic": "alpha", "gloss": {"en": "a"}}]}],
   "texts": [
-    {"id": "tx_a", "sections": [{"id": "intro", "label": "L", "paragraphs": [
+    {"id": "tx_p", "sections": [{"id": "intro", "label": "L", "paragraphs": [
         "alpha beta gamma.", "alpha alpha.", "alpha."]}],
      "passages": [{"id": "p/01", "from": "intro:1", "to": "intro:1"},
                   {"id": "p/02", "from": "intro:5", "to": "intro:1"},
@@ -307,12 +308,26 @@ constexpr char lintBundleJson[] = R"({
                    {"passage": "p/09", "question": {"en": "q"}, "options": [], "answerIndex": 0}]},
     {"id": "tx_b", "sections": [{"id": "b", "label": "B", "paragraphs": ["alpha.", "zeta."]}],
      "passages": [{"id": "p/01", "from": "b:1", "to": "b:1"},
-                  {"id": "p/05", "from": "b:2", "to": "b:2"}]}
+                  {"id": "b/05", "from": "b:2", "to": "b:2"}]},
+    {"id": "tx_c", "sections": [{"id": "c", "label": "C", "paragraphs": ["alpha."]}],
+     "passages": [{"id": "c/1", "from": "c:1", "to": "c:1"},
+                  {"id": "b/02", "from": "c:1", "to": "c:1"},
+                  {"id": "c/03/04", "from": "c:1", "to": "c:1"},
+                  {"id": "c/005", "from": "c:1", "to": "c:1"},
+                  {"id": "c/06", "from": "c:1", "to": "c:1"}],
+     "sentences": [{"at": "c:1", "from": 0, "to": 0, "gloss": {"en": "s"}}],
+     "questions": [{"passage": "c/1", "options": [{"en": "x"}], "answerIndex": 0},
+                   {"passage": "b/02", "options": [{"en": "x"}], "answerIndex": 0},
+                   {"passage": "c/03/04", "options": [{"en": "x"}], "answerIndex": 0},
+                   {"passage": "c/005", "options": [{"en": "x"}], "answerIndex": 0},
+                   {"passage": "c/06", "options": [{"en": "x"}], "answerIndex": 0}]},
+    {"id": "tx_", "sections": []},
+    {"id": "text_d", "sections": []}
   ],
   "reading": {"vowels": {"אַ": {}}, "words": [
     {"id": "w1", "word": "מאן", "stage": 1, "vowels": ["אַ", "xx"], "pointed": "מאַן",
      "translit": "man", "distractors": [{"pointed": "מאָן", "translit": "mon", "focus": "אָ"}],
-     "sources": ["tx_a", "tx_zz"], "sentence": "a מאַן, b."},
+     "sources": ["tx_p", "tx_zz"], "sentence": "a מאַן, b."},
     {"id": "w2", "word": "b", "stage": 1, "vowels": [], "pointed": "b", "translit": "b",
      "distractors": [], "sentence": "a b, c."}]}
 })";
@@ -320,38 +335,48 @@ constexpr char lintBundleJson[] = R"({
 constexpr char lintExpected[] =
     "warning: passage p/01: word intro:1:1 \"beta\" has no gloss\n"
     "warning: passage p/01: word intro:1:2 \"gamma\" has no gloss\n"
-    "warning: texts[0].passages[1] (p/02): from \"intro:5\" names no paragraph of text \"tx_a\"\n"
+    "warning: texts[0].passages[1] (p/02): from \"intro:5\" names no paragraph of text \"tx_p\"\n"
     "warning: texts[0].passages[2] (p/03): to \"intro:2\" comes before from \"intro:3\"\n"
     "warning: texts[0].phrases[1].words[1]: expected an integer\n"
     "warning: texts[0].passages[4].id: passage id \"p/x\" does not end in digits\n"
     "warning: passage p/x: words intro:3:0 to intro:3:0 are in no translated sentence\n"
     "warning: passage p/x: no comprehension question\n"
     "warning: texts[0].phrases[0].words[1]: word 4 is not in paragraph \"intro:1\" (3 words)\n"
-    "warning: texts[0].phrases[2]: \"intro:9\" names no paragraph of text \"tx_a\"\n"
+    "warning: texts[0].phrases[2]: \"intro:9\" names no paragraph of text \"tx_p\"\n"
     "warning: texts[0].senses[0]: no word at \"intro:1:9\" (paragraph \"intro:1\" has 3 words)\n"
-    "warning: texts[0].senses[1]: \"nowhere:1\" names no paragraph of text \"tx_a\"\n"
+    "warning: texts[0].senses[1]: \"nowhere:1\" names no paragraph of text \"tx_p\"\n"
     "warning: texts[0].senses[2]: \"intro:1\" is not a word position key\n"
     "warning: texts[0].wordGlosses[0]: no word at \"intro:3:1\" (paragraph \"intro:3\" has 1 "
     "words)\n"
     "warning: texts[0].wordGlosses[1]: \"intro:3:-1\" is not a word position key\n"
     "warning: texts[0].sentences[0]: words 1..3 are not words of paragraph \"intro:1\" (3 words)\n"
-    "warning: texts[0].sentences[2]: \"intro:7\" names no paragraph of text \"tx_a\"\n"
+    "warning: texts[0].sentences[2]: \"intro:7\" names no paragraph of text \"tx_p\"\n"
     "warning: texts[0].sentences[3]: no translation in either language\n"
     "warning: texts[0].questions[0]: answerIndex 0 names none of its 0 options\n"
-    "warning: texts[0].questions[1]: question for unknown passage \"p/09\" of text \"tx_a\"\n"
+    "warning: texts[0].questions[1]: question for unknown passage \"p/09\" of text \"tx_p\"\n"
     "warning: texts[0].questions[1]: answerIndex 0 names none of its 0 options\n"
     "warning: texts[1].passages[0]: duplicate passage id \"p/01\" (first at texts[0].passages[0])\n"
-    "warning: passage p/05: word b:2:0 \"zeta\" has no gloss\n"
-    "warning: passage p/05: no word can be asked in the game\n"
-    "warning: passage p/05: words b:2:0 to b:2:0 are in no translated sentence\n"
-    "warning: passage p/05: no comprehension question\n"
+    "warning: passage b/05: word b:2:0 \"zeta\" has no gloss\n"
+    "warning: passage b/05: no word can be asked in the game\n"
+    "warning: passage b/05: words b:2:0 to b:2:0 are in no translated sentence\n"
+    "warning: passage b/05: no comprehension question\n"
+    "warning: texts[2].passages[0].id: passage id \"c/1\" is not its text's slug \"c\", \"/\" "
+    "and two digits\n"
+    "warning: texts[2].passages[1].id: passage id \"b/02\" is not its text's slug \"c\", \"/\" "
+    "and two digits\n"
+    "warning: texts[2].passages[2].id: passage id \"c/03/04\" is not its text's slug \"c\", "
+    "\"/\" and two digits\n"
+    "warning: texts[2].passages[3].id: passage id \"c/005\" is not its text's slug \"c\", "
+    "\"/\" and two digits\n"
+    "warning: texts[3].id: text id \"tx_\" is not \"tx_\" followed by a name\n"
+    "warning: texts[4].id: text id \"text_d\" is not \"tx_\" followed by a name\n"
     "warning: reading.words[0] (w1): no vowel rule \"xx\"\n"
     "warning: reading.words[0] (w1).distractors[0]: focus \"אָ\" names no vowel rule\n"
     "warning: reading.words[0] (w1): source \"tx_zz\" is not a text\n"
     "warning: reading.words[0] (w1): \"מאן\" is not a word of its sentence, so nothing is "
     "highlighted\n"
     "warning: reading.words[1] (w2): no wrong reading to offer\n"
-    "ok: 2 texts (2 listed), 7 passages, 1 lexemes, 0 lemmas, 0 forms, 2 reading words\n";
+    "ok: 5 texts (3 listed), 12 passages, 1 lexemes, 0 lemmas, 0 forms, 2 reading words\n";
 
 // Every word glossed, every mark in place: nothing to warn of.
 constexpr char cleanBundle[] = R"({

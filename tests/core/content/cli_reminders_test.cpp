@@ -68,6 +68,13 @@ INSTANTIATE_TEST_SUITE_P(Cities, CliReminderPlan,
                              // New York skips 02:00-03:00 on Sunday 8 March 2026.
                              PlanCase{"clockSkips", "newYork", "2026-03-07T22:00:00", "150",
                                       atLine(QDate(2026, 3, 8), "03:30:00"), 18},
+                             // New York shows 01:00-02:00 twice on Sunday 2 November 2025:
+                             // --at 01:30 is the first, in summer time, as the plan reads its
+                             // own times, so 01:45 summer time is still to come. (Read as the
+                             // second 01:30 it would be past, and the plan would begin on the
+                             // Monday.)
+                             PlanCase{"clockRepeats", "newYork", "2025-11-02T01:30:00", "105",
+                                      atLine(QDate(2025, 11, 2), "01:45:00"), 19},
                              PlanCase{"midnight", "london", "2026-01-12T00:00:00", "0",
                                       atLine(QDate(2026, 1, 13), "00:00:00"), 18}),
                          [](const auto& info) { return std::string(info.param.name); });

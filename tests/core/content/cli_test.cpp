@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
+#include <string>
 
 namespace {
 
@@ -157,6 +158,96 @@ TEST(CliUsage, ErrorsExitWith64AndOneLine) {
         expectFailure(run, 64);
         EXPECT_FALSE(run.err.startsWith("error: "));
     }
+}
+
+// Every option that takes one value, given twice (also with the same value,
+// or once as --name=value): a usage error naming the option, not a silent
+// choice of one of the two.
+struct TwiceCase {
+    const char* name;
+    QStringList arguments;
+    const char* firstLine;  // how stderr's line begins
+};
+
+class CliOptionTwice : public ::testing::TestWithParam<TwiceCase> {};
+
+TEST_P(CliOptionTwice, IsAUsageError) {
+    const TwiceCase& c = GetParam();
+    const CliRun run = runCli(c.arguments);
+    expectFailure(run, 64);
+    EXPECT_TRUE(run.err.startsWith(c.firstLine)) << run.err.toStdString();
+}
+
+const QString kPassage = u"bereishis-5752/01"_qs;
+const QStringList kBrooklyn = {u"--city"_qs, u"brooklyn"_qs};
+const QStringList kNoon = {u"--at"_qs, u"2025-06-13T12:00:00"_qs};
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CliOptionTwice,
+    ::testing::Values(
+        TwiceCase{"lookupText",
+                  {u"lookup"_qs, samplePath, u"וועלט"_qs, u"--text"_qs, u"tx_bereishis_5752"_qs,
+                   u"--text"_qs, u"tx_vayeira_5751"_qs},
+                  "tirvanel-cli lookup: option --text given twice (usage: tirvanel-cli lookup "},
+        TwiceCase{"roundSeedSameValue",
+                  {u"round"_qs, samplePath, kPassage, u"--seed"_qs, u"1"_qs, u"--seed"_qs, u"1"_qs},
+                  "tirvanel-cli round: option --seed given twice (usage: "},
+        TwiceCase{"calendarCity",
+                  {u"calendar"_qs, u"--city"_qs, u"brooklyn"_qs, u"--city"_qs, u"london"_qs,
+                   u"--from"_qs, u"2025-06-13"_qs, u"--to"_qs, u"2025-06-13"_qs},
+                  "tirvanel-cli calendar: option --city given twice (usage: "},
+        TwiceCase{"calendarFrom",
+                  {u"calendar"_qs, u"--city"_qs, u"brooklyn"_qs, u"--from"_qs, u"2025-06-12"_qs,
+                   u"--from"_qs, u"2025-06-13"_qs, u"--to"_qs, u"2025-06-13"_qs},
+                  "tirvanel-cli calendar: option --from given twice (usage: "},
+        TwiceCase{"calendarTo",
+                  {u"calendar"_qs, u"--city"_qs, u"brooklyn"_qs, u"--from"_qs, u"2025-06-13"_qs,
+                   u"--to"_qs, u"2025-06-13"_qs, u"--to=2025-06-14"_qs},
+                  "tirvanel-cli calendar: option --to given twice (usage: "},
+        TwiceCase{"restCity", QStringList{u"rest"_qs} + kBrooklyn + kBrooklyn + kNoon,
+                  "tirvanel-cli rest: option --city given twice (usage: "},
+        TwiceCase{"restAt",
+                  QStringList{u"rest"_qs} + kBrooklyn + kNoon +
+                      QStringList{u"--at"_qs, u"2025-06-13T21:00:00"_qs},
+                  "tirvanel-cli rest: option --at given twice (usage: "},
+        TwiceCase{"streakCity",
+                  QStringList{u"streak"_qs} + kBrooklyn + kNoon + QStringList{u"--city=london"_qs},
+                  "tirvanel-cli streak: option --city given twice (usage: "},
+        TwiceCase{"streakAt", QStringList{u"streak"_qs} + kBrooklyn + kNoon + kNoon,
+                  "tirvanel-cli streak: option --at given twice (usage: "},
+        TwiceCase{"streakDays",
+                  QStringList{u"streak"_qs} + kBrooklyn + kNoon +
+                      QStringList{u"--days"_qs, u"2025-06-11"_qs, u"--days"_qs, u"2025-06-12"_qs},
+                  "tirvanel-cli streak: option --days given twice (usage: "},
+        TwiceCase{"remindersCity",
+                  QStringList{u"reminders"_qs} + kBrooklyn + kNoon + kBrooklyn +
+                      QStringList{u"--minutes"_qs, u"1200"_qs},
+                  "tirvanel-cli reminders: option --city given twice (usage: "},
+        TwiceCase{"remindersAt",
+                  QStringList{u"reminders"_qs} + kBrooklyn + kNoon + kNoon +
+                      QStringList{u"--minutes"_qs, u"1200"_qs},
+                  "tirvanel-cli reminders: option --at given twice (usage: "},
+        TwiceCase{"remindersMinutes",
+                  QStringList{u"reminders"_qs} + kBrooklyn + kNoon +
+                      QStringList{u"--minutes"_qs, u"1200"_qs, u"--minutes"_qs, u"1260"_qs},
+                  "tirvanel-cli reminders: option --minutes given twice (usage: "},
+        TwiceCase{"remindersDaysEmptyFirst",
+                  QStringList{u"reminders"_qs} + kBrooklyn + kNoon +
+                      QStringList{u"--minutes"_qs, u"1200"_qs, u"--days="_qs, u"--days"_qs,
+                                  u"2025-06-13"_qs},
+                  "tirvanel-cli reminders: option --days given twice (usage: "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What may be given more than once still may: a flag, and the round's keys
+// (every one of them kept).
+TEST(CliUsage, FlagsAndRepeatingOptionsMayRepeat) {
+    const CliRun lint = runCli({u"check"_qs, samplePath, u"--lint"_qs, u"--lint"_qs});
+    EXPECT_EQ(lint.exitCode, 0) << lint.err.toStdString();
+    EXPECT_EQ(lint.out, runCli({u"check"_qs, samplePath, u"--lint"_qs}).out);
+    const CliRun round =
+        runCli({u"round"_qs, samplePath, kPassage, u"--seed"_qs, u"1"_qs, u"--asked"_qs, u"a|b"_qs,
+                u"--asked"_qs, u"c|d"_qs, u"--missed"_qs, u"a|b"_qs});
+    EXPECT_EQ(round.exitCode, 0) << round.err.toStdString();
 }
 
 TEST(CliUsage, UnknownCommandIsNamed) {
