@@ -4,7 +4,6 @@
 #include "app/drive/drive_session.h"
 #include "app/platform/motion_preference.h"
 #include "app/router/router.h"
-#include "app/startup/frame_paced_writes.h"
 #include "app/startup/screenshot.h"
 #include "app/startup/startup.h"
 #include "app/state/settings_notifier.h"
@@ -111,8 +110,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "error: the interface could not be loaded\n");
         return kStartupFailedExit;
     }
-    // Disk writes wait for the frame that shows their change.
-    context.prefs()->setWriteScheduler((new tirvanel::FramePacedWrites(window))->scheduler());
     if (options.size) {
         window->resize(*options.size);
     }

@@ -4,7 +4,6 @@
 #include "app/drive/drive_items.h"
 #include "app/platform/motion_preference.h"
 #include "app/router/router.h"
-#include "app/startup/frame_paced_writes.h"
 #include "app/startup/startup.h"
 #include "app/theme/fonts.h"
 #include "app/theme/theme.h"
@@ -49,8 +48,6 @@ std::unique_ptr<ScreenHarness> ScreenHarness::start(const Options& options, QStr
         *error = u"the interface could not be loaded"_qs;
         return nullptr;
     }
-    // As in the application: disk writes wait for the frame that shows their change.
-    context.prefs()->setWriteScheduler((new FramePacedWrites(harness->window_))->scheduler());
     harness->window_->resize(options.size);
     harness->clock_.start();
     // Offscreen, the software renderer draws and swaps on this thread.

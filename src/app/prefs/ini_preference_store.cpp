@@ -280,18 +280,11 @@ void IniPreferenceStore::scheduleWrite() {
         return;
     }
     writeScheduled_ = true;
-    auto write = [this, alive = std::weak_ptr<int>(alive_)] {
-        if (alive.expired()) {
-            return;  // the store is gone; its destructor wrote what was pending
-        }
+    // settings_ as the context drops the call if the store is gone by then.
+    QTimer::singleShot(0, settings_.get(), [this] {
         writeScheduled_ = false;
         flush();
-    };
-    if (scheduler_) {
-        scheduler_(std::move(write));
-        return;
-    }
-    QTimer::singleShot(0, settings_.get(), std::move(write));
+    });
 }
 
 void IniPreferenceStore::flush() {

@@ -19,11 +19,11 @@ namespace tirvanel {
 // from every typed getter. Keys stay flat: "/" and "\" never make groups.
 //
 // Changes are visible at once; they reach the disk in one atomic write
-// (temporary file and rename) at the next event-loop turn (or when the write
-// scheduler runs it), or at flush(). A write that fails (a folder that cannot
-// be made, a full disk) keeps the values in memory and the last whole file
-// on disk, logs one warning for a run of failures, and is tried again with
-// the next change, flush() or the destructor.
+// (temporary file and rename) at the next event-loop turn, or at flush(). A
+// write that fails (a folder that cannot be made, a full disk) keeps the
+// values in memory and the last whole file on disk, logs one warning for a
+// run of failures, and is tried again with the next change, flush() or the
+// destructor.
 class IniPreferenceStore final : public PreferenceStore {
 public:
     // Opens the store at `filePath`, creating its folder but never the file;
@@ -54,7 +54,6 @@ public:
     void setStringList(const QString& key, const QStringList& value) override;
     void remove(const QString& key) override;
     void flush() override;
-    void setWriteScheduler(WriteScheduler schedule) override { scheduler_ = std::move(schedule); }
 
     // The absolute path of the file.
     const QString& filePath() const { return filePath_; }
@@ -76,9 +75,6 @@ private:
     QString filePath_;
     std::unique_ptr<QSettings> settings_;
     bool dirty_ = false;
-    WriteScheduler scheduler_;
-    // A scheduled write that runs after the store is gone finds this expired.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     bool writeScheduled_ = false;
     bool lastWriteFailed_ = false;
     int writeCount_ = 0;

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <optional>
 
 namespace tirvanel {
@@ -35,14 +34,6 @@ public:
 
     // Writes what is pending now (on quit); a no-op when nothing is.
     virtual void flush() = 0;
-
-    // Decides when the disk write of pending changes runs: it is handed the
-    // write and calls it once, later. Without one the write runs at the next
-    // event-loop turn; the shell hands one that lets the window draw first,
-    // so that a disk write never holds up what the learner sees. A store that
-    // keeps nothing on disk ignores it.
-    using WriteScheduler = std::function<void(std::function<void()> write)>;
-    virtual void setWriteScheduler(WriteScheduler /*schedule*/) {}
 
     // Copies the raw text under `key` aside, so that a default written over
     // an unreadable value never destroys the learner's data: to
