@@ -2,17 +2,20 @@
 
 #include <QDeadlineTimer>
 #include <QJsonDocument>
-#include <QProcessEnvironment>
 
 namespace tirvanel::test {
 
-DrivenApp::DrivenApp(const QStringList& arguments) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+DrivenApp::DrivenApp(const QStringList& arguments)
+    : DrivenApp(QStringLiteral(TIRVANEL_BINARY), arguments,
+                QProcessEnvironment::systemEnvironment()) {}
+
+DrivenApp::DrivenApp(const QString& binary, const QStringList& arguments,
+                     QProcessEnvironment environment) {
     environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
     process_.setProcessEnvironment(environment);
     // The update check asks a port of this machine where nothing listens, so
     // no run reaches the network and the banner stays hidden.
-    process_.start(QStringLiteral(TIRVANEL_BINARY),
+    process_.start(binary,
                    QStringList{u"--drive"_qs, u"--site"_qs, u"http://127.0.0.1:9"_qs} + arguments);
     started_ = process_.waitForStarted(kAnswerTimeoutMs);
     if (!started_) {
@@ -21,6 +24,19 @@ DrivenApp::DrivenApp(const QStringList& arguments) {
 }
 
 DrivenApp::~DrivenApp() {
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(kAnswerTimeoutMs);
+    }
+}
+
+void DrivenApp::write(const QByteArray& line) {
+    process_.write(line + '\n');
+    process_.waitForBytesWritten(kAnswerTimeoutMs);
+    ++sent_;
+}
+
+void DrivenApp::kill() {
     if (process_.state() != QProcess::NotRunning) {
         process_.kill();
         process_.waitForFinished(kAnswerTimeoutMs);

@@ -3,6 +3,7 @@
 #include <QByteArrayList>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -16,15 +17,28 @@ public:
 
     // Starts `tirvanel --drive` with `arguments`; check started().
     explicit DrivenApp(const QStringList& arguments);
+    // The same with another binary (a build of other settings) and `environment`
+    // as the process's whole environment (QT_QPA_PLATFORM=offscreen is added).
+    DrivenApp(const QString& binary, const QStringList& arguments, QProcessEnvironment environment);
     ~DrivenApp();
+
+    DrivenApp(const DrivenApp&) = delete;
+    DrivenApp& operator=(const DrivenApp&) = delete;
 
     bool started() const { return started_; }
     QString startError() const { return startError_; }
+    // The process id while it runs, else 0.
+    qint64 pid() const { return process_.processId(); }
+    bool running() const { return process_.state() == QProcess::Running; }
 
     // Sends one command line (without its newline) and reads one answer
     // line; an empty object with "driveTestFailure" when none comes or it is
     // not a JSON object.
     QJsonObject send(const QByteArray& line);
+    // Sends a command line without waiting for its answer.
+    void write(const QByteArray& line);
+    // SIGKILL, and waits until the process is gone.
+    void kill();
 
     // Closes standard input and waits for the end; false on a timeout.
     bool closeInputAndWait();
@@ -38,6 +52,7 @@ public:
     int sent() const { return sent_; }
     const QByteArrayList& answers() const { return answers_; }
     QByteArray unreadOutput();
+    // What the process wrote on standard error since the last call.
     QByteArray errorOutput() { return process_.readAllStandardError(); }
 
 private:
