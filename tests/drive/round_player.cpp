@@ -34,7 +34,7 @@ QString keysOf(const std::map<QString, QJsonObject>& items) {
     return keys.join(u' ');
 }
 
-// The texts in listing order (Part 1.2): the pinned ids first, then bundle order.
+// The texts in listing order: the pinned ids first, then bundle order.
 std::vector<const TextDoc*> listedTexts(const ContentBundle& bundle) {
     static const QStringList pinned{u"tx_bereishis_5752"_qs, u"tx_lech_lecha_5752"_qs,
                                     u"tx_vayeira_5751"_qs};

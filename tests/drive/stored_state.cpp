@@ -11,7 +11,7 @@
 namespace tirvanel::test {
 namespace {
 
-// Every key of Part 1.2's index, by the kind its value reads as in a `prefs`
+// Every preference key the app stores, by the kind its value reads as in a `prefs`
 // answer (a list is a JSON array, a boolean or integer its JSON kind).
 enum class Kind { text, boolean, integer, list, document };
 
