@@ -1,6 +1,8 @@
 #include "driven_app.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 
 namespace tirvanel::test {
@@ -77,6 +79,20 @@ bool DrivenApp::waitForExit() {
 
 QByteArray DrivenApp::unreadOutput() {
     return process_.readAllStandardOutput();
+}
+
+RunFolders::RunFolders(const QString& givenProfile)
+    : profile_(givenProfile), environment_(QProcessEnvironment::systemEnvironment()) {
+    if (profile_.isEmpty()) {
+        temporary_.emplace();
+        profile_ = temporary_->path();
+    }
+    QDir().mkpath(profile_);
+    QFile::setPermissions(runtime_.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!environment_.contains(u"XDG_RUNTIME_DIR"_qs)) {
+        environment_.insert(u"XDG_RUNTIME_DIR"_qs, runtime_.path());
+    }
 }
 
 }  // namespace tirvanel::test

@@ -6,6 +6,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace tirvanel::test {
 
@@ -61,6 +63,30 @@ private:
     QString startError_;
     int sent_ = 0;
     QByteArrayList answers_;
+};
+
+// The folders of a long driven run: the profile (the one given, or a
+// temporary one when none is) and a private runtime folder in the app's
+// environment, so that Qt's warning about a missing XDG_RUNTIME_DIR never
+// stands among the app's own lines on standard error.
+class RunFolders {
+public:
+    explicit RunFolders(const QString& givenProfile);
+
+    const QString& profile() const { return profile_; }
+    const QProcessEnvironment& environment() const { return environment_; }
+    // A temporary profile stays on disk after the run, to be looked into.
+    void keepProfile() {
+        if (temporary_) {
+            temporary_->setAutoRemove(false);
+        }
+    }
+
+private:
+    std::optional<QTemporaryDir> temporary_;
+    QTemporaryDir runtime_;
+    QString profile_;
+    QProcessEnvironment environment_;
 };
 
 }  // namespace tirvanel::test

@@ -56,15 +56,6 @@ Moment nextMoment(std::mt19937_64& random, std::optional<int> kind) {
     }
 }
 
-QProcessEnvironment environment(const QString& runtimeDir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Qt warns on every start without a runtime folder; give it one.
-    if (!env.contains(u"XDG_RUNTIME_DIR"_qs)) {
-        env.insert(u"XDG_RUNTIME_DIR"_qs, runtimeDir);
-    }
-    return env;
-}
-
 void noteWarnings(const QByteArray& errorOutput, std::map<std::string, int>* warnings) {
     for (const QByteArray& line : errorOutput.split('\n')) {
         if (!line.trimmed().isEmpty()) {
@@ -79,18 +70,10 @@ KillRunReport runKills(const KillRunOptions& options) {
     KillRunReport report;
     QElapsedTimer elapsed;
     elapsed.start();
-    std::optional<QTemporaryDir> temporary;
-    QString profile = options.profile;
-    if (profile.isEmpty()) {
-        temporary.emplace();
-        profile = temporary->path();
-    }
-    QDir().mkpath(profile);
+    RunFolders folders(options.profile);
+    const QString& profile = folders.profile();
     report.profile = profile;
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QProcessEnvironment env = environment(runtime.path());
+    const QProcessEnvironment& env = folders.environment();
     const QString binary =
         options.binary.isEmpty() ? QStringLiteral(TIRVANEL_BINARY) : options.binary;
 
@@ -112,9 +95,7 @@ KillRunReport runKills(const KillRunOptions& options) {
         }
         report.failure = text;
         report.elapsedMs = elapsed.elapsed();
-        if (temporary) {
-            temporary->setAutoRemove(false);
-        }
+        folders.keepProfile();
     };
 
     for (int kill = 0; kill <= options.kills; ++kill) {

@@ -117,26 +117,13 @@ int run(const Options& options) {
     std::cout << "soak: " << options.rounds << " rounds, seed " << options.seed << ", binary "
               << options.binary.toStdString() << (options.tester ? " (tester log on)" : "")
               << std::endl;
-    std::optional<QTemporaryDir> temporary;
-    QString profile = options.profile;
-    if (profile.isEmpty()) {
-        temporary.emplace();
-        profile = temporary->path();
-    }
-    QDir().mkpath(profile);
+    RunFolders folders(options.profile);
+    const QString& profile = folders.profile();
     const QString iniPath = QDir(profile).filePath(u"tirvanel.ini"_qs);
     if (options.prefillBeta > 0) {
         prefillTesterLog(iniPath, options.prefillBeta);
     }
-    QTemporaryDir runtime;
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // Without a runtime folder Qt warns once per start; the soak gives it one
-    // so that any line on standard error is the app's.
-    if (!env.contains(u"XDG_RUNTIME_DIR"_qs)) {
-        env.insert(u"XDG_RUNTIME_DIR"_qs, runtime.path());
-    }
+    const QProcessEnvironment& env = folders.environment();
     const auto arguments = [&](const QDateTime& now) {
         return QStringList{u"--profile"_qs,
                            profile,
@@ -435,8 +422,8 @@ int run(const Options& options) {
     for (const std::string& failure : failures) {
         std::printf("FAILURE: %s\n", failure.c_str());
     }
-    if (!failures.empty() && temporary) {
-        temporary->setAutoRemove(false);
+    if (!failures.empty()) {
+        folders.keepProfile();
         std::printf("  profile kept in %s\n", profile.toUtf8().constData());
     }
     std::fflush(stdout);
