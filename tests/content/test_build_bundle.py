@@ -37,17 +37,24 @@ def text_source(**overrides):
 
 
 class Build(unittest.TestCase):
-    def build(self, texts=(), lexicons=(), reading=None):
+    def build(self, texts=(), lexicons=(), reading=None, pointed=(), dictionary=None, more_words=()):
         with tempfile.TemporaryDirectory() as tmp:
             root = Path(tmp)
-            for folder in ("texts", "lexicon", "dictionary"):
+            for folder in ("texts", "lexicon", "dictionary", "pointed"):
                 (root / folder).mkdir()
+            for i, forms in enumerate(pointed):
+                (root / "pointed" / f"{i}.json").write_text(json.dumps({"forms": forms}), "utf-8")
+            if dictionary is not None:
+                (root / "dictionary" / "d.json").write_text(json.dumps(dictionary), "utf-8")
             for text in texts:
                 (root / "texts" / f"{text['id']}.json").write_text(json.dumps(text), "utf-8")
             for i, lexemes in enumerate(lexicons):
                 (root / "lexicon" / f"{i}.json").write_text(json.dumps({"lexemes": lexemes}), "utf-8")
             if reading is not None:
                 (root / "reading.json").write_text(json.dumps(reading), "utf-8")
+            (root / "reading").mkdir()
+            for i, words in enumerate(more_words):
+                (root / "reading" / f"{i}.json").write_text(json.dumps({"words": words}), "utf-8")
             problems = build_bundle.Problems()
             return build_bundle.build(root, set(), problems), problems
 
@@ -122,6 +129,38 @@ class MergeTest(Build):
         self.assertEqual(len(problems.warnings), 2)  # "א" and "אן", each claimed twice
 
 
+class PointedTest(Build):
+    def test_the_shared_map_points_each_text_through_its_drafts(self):
+        source = text_source(drafts={
+            "גוט": {"type": "יידיש", "gloss": {"en": "good"}},
+            "פרעגט": {"nikud": "פְרעגט"},
+        })
+        bundle, problems = self.build([source], pointed=[
+            {"גוט": "גוּט", "פרעגט": "פרעגט", "תורה": "תּוֹרָה"},
+            {"גוט": "גוּט", "אוועק": "אַוועק"},
+        ])
+        self.assertEqual(problems.errors, [])
+        drafts = bundle["drafts"]["tx_demo_1"]
+        self.assertEqual(drafts["גוט"], {"type": "יידיש", "gloss": {"en": "good"}, "nikud": "גוּט"})
+        self.assertEqual(drafts["פרעגט"], {"nikud": "פְרעגט"})  # the text's own pointing stays
+        self.assertEqual(drafts["תורה"], {"nikud": "תּוֹרָה"})
+        self.assertNotIn("אוועק", drafts)  # a form the text lacks adds nothing
+
+    def test_pointings_that_do_not_spell_the_word_or_disagree_stop_the_build(self):
+        cases = [
+            ("dropped yud", {"pointed": [{"אמיתי": "אֲמִתִּי"}]}, 'does not spell "אמיתי"'),
+            ("two maps disagree", {"pointed": [{"גוט": "גוּט"}, {"גוט": "גֻט"}]}, "pointed \"גוט\""),
+            ("draft entry", {"texts": [text_source(drafts={"גוט": {"nikud": "גוּטס"}})]},
+             'does not spell "גוט"'),
+            ("dictionary form", {"dictionary": {"forms": {"יושב": {"lemma": "ישב", "nikud": "יֹשֵׁב"}}}},
+             'does not spell "יושב"'),
+        ]
+        for name, args, message in cases:
+            with self.subTest(name):
+                _, problems = self.build(**args)
+                self.assertTrue(any(message in e for e in problems.errors), problems.errors)
+
+
 class ReadingTest(Build):
     def word(self, **overrides):
         word = {"id": "w", "word": "גוט", "stage": 4, "vowels": ["ו"], "pointed": "גוט",
@@ -145,6 +184,14 @@ class ReadingTest(Build):
                 word = {k: v for k, v in self.word(**overrides).items() if v is not None}
                 _, problems = self.build([text_source()], reading={"vowels": {"ו": {}}, "words": [word]})
                 self.assertEqual(len(problems.errors), errors, problems.errors)
+
+    def test_words_beside_a_text_join_the_list_and_are_checked_alike(self):
+        reading = {"vowels": {"ו": {}}, "words": [self.word()]}
+        bundle, problems = self.build([text_source()], reading=reading,
+                                      more_words=[[self.word(id="w2"), self.word(id="w3", vowels=["xx"])]])
+        self.assertEqual([w["id"] for w in bundle["reading"]["words"]], ["w", "w2", "w3"])
+        self.assertEqual(len(problems.errors), 1, problems.errors)
+        self.assertIn("w3", problems.errors[0])
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@ import json
 import os
 import re
 import sys
+import unicodedata
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
@@ -272,6 +273,49 @@ def merge_lexicons(files, problems):
     return list(merged.values())
 
 
+def letters_of(pointed):
+    """The plain letters of a pointed spelling: what it must spell."""
+    return "".join(
+        c for c in unicodedata.normalize("NFD", pointed) if not ("\u0591" <= c <= "\u05C7" and c != "\u05BE")
+    )
+
+
+def check_pointing(where, word, pointed, problems):
+    if letters_of(pointed) != word:
+        problems.error(f'{where}: the pointed "{pointed}" does not spell "{word}"')
+
+
+def merge_pointed(files, problems):
+    """Pointed spellings by word form, shared by all texts."""
+    merged, origin = {}, {}
+    for path in files:
+        data = load_json(path, problems)
+        if data is None:
+            continue
+        for form, pointed in data.get("forms", {}).items():
+            check_pointing(f"{path.name}: {form}", form, pointed, problems)
+            if form in merged and merged[form] != pointed:
+                problems.error(
+                    f'pointed "{form}": {origin[form]} has "{merged[form]}", {path.name} "{pointed}"'
+                )
+                continue
+            merged[form], origin[form] = pointed, path.name
+    return merged
+
+
+def apply_pointed(text, drafts, pointed):
+    """Gives every word of the text that the map points its pointed spelling,
+    through the text's drafts (the app shows a draft entry's pointing even
+    where the lexicon gives the meaning). A text's own pointing wins."""
+    for section in text["sections"]:
+        for paragraph in section["paragraphs"]:
+            for word in words(paragraph):
+                if word not in pointed:
+                    continue
+                entry = drafts.setdefault(word, {})
+                entry.setdefault("nikud", pointed[word])
+
+
 def merge_dictionaries(files, problems):
     merged = {"lemmas": {}, "forms": {}}
     for path in files:
@@ -280,6 +324,8 @@ def merge_dictionaries(files, problems):
             continue
         for part in ("lemmas", "forms"):
             for key, value in data.get(part, {}).items():
+                if isinstance(value, dict) and "nikud" in value:
+                    check_pointing(f"{path.name}: {part} {key}", key, value["nikud"], problems)
                 if key in merged[part] and merged[part][key] != value:
                     problems.warn(f'dictionary {part} "{key}": the first entry is kept, not {path.name}\'s')
                     continue
@@ -337,13 +383,18 @@ def build(content, only_texts, problems):
         built = TextBuilder(source, text_files[text_id].name, problems).build()
         if built is not None:
             texts.append(built)
-            if source.get("drafts"):
-                drafts[built["id"]] = source["drafts"]
+            drafts[built["id"]] = json.loads(json.dumps(source.get("drafts", {})))
+            for form, entry in drafts[built["id"]].items():
+                if "nikud" in entry:
+                    check_pointing(f"{text_files[text_id].name}: draft {form}", form, entry["nikud"], problems)
     bundle = {"version": meta.get("version", ""), "release": meta.get("release", False)}
     lexemes = merge_lexicons(sorted((content / "lexicon").glob("*.json")), problems)
     bundle["lexicon"] = [{"lexemes": lexemes}]
+    pointed = merge_pointed(sorted((content / "pointed").glob("*.json")), problems)
+    for text in texts:
+        apply_pointed(text, drafts[text["id"]], pointed)
     bundle["texts"] = texts
-    bundle["drafts"] = drafts
+    bundle["drafts"] = {tid: entries for tid, entries in drafts.items() if entries}
     bundle["dictionary"] = merge_dictionaries(
         sorted((content / "dictionary").glob("*.json")), problems
     )
@@ -351,6 +402,11 @@ def build(content, only_texts, problems):
     if reading_path.exists():
         reading = load_json(reading_path, problems)
         if reading is not None:
+            # Each text's own practice words may sit beside it in reading/.
+            for path in sorted((content / "reading").glob("*.json")):
+                more = load_json(path, problems)
+                if more is not None:
+                    reading.setdefault("words", []).extend(more.get("words", []))
             if not only_texts:
                 check_reading(reading, texts, problems)
             bundle["reading"] = reading
