@@ -178,11 +178,19 @@ TEST_F(ShippedBundle, ReadingPracticeHasEveryRuleAndFourStages) {
     EXPECT_GT(lkRules, 0);
     EXPECT_EQ(stages(reading), (std::vector<int>{1, 2, 3, 4}));
     for (int stage = 1; stage <= 4; ++stage) {
-        EXPECT_GE(tirvanel::stage(reading, stage).size(), 15u) << "stage " << stage;
+        EXPECT_GE(tirvanel::stage(reading, stage).size(), 25u) << "stage " << stage;
     }
     for (const DecodeWord& word : reading.words) {
         SCOPED_TRACE(word.id.toStdString());
-        EXPECT_EQ(word.distractors.size(), 3u);
+        // Only readings a learner really makes are offered, so a word may have
+        // fewer than three; each must differ from the right one and the others.
+        EXPECT_FALSE(word.distractors.empty());
+        QSet<QString> readings{word.pointed + u'|' + word.translit};
+        for (const Distractor& wrong : word.distractors) {
+            const QString reading = wrong.pointed + u'|' + wrong.translit;
+            EXPECT_FALSE(readings.contains(reading)) << wrong.translit.toStdString();
+            readings.insert(reading);
+        }
         EXPECT_TRUE(word.gloss.he && word.gloss.en);
         if (word.word.contains(u"יי"_qs)) {
             EXPECT_TRUE(word.eyAy.has_value());
