@@ -32,6 +32,14 @@ constexpr std::array kTextNames = {
               u"Shabbos Parshas Lech Lecha 5752"},
     TextNames{u"tx_vayeira_5751", u"ש\"פ וירא", u"Vayeira", u"משיחות ש\"פ וירא ה'תנש\"א",
               u"Shabbos Parshas Vayeira 5751"},
+    // The later talks are written after the style of those weeks' talks, so
+    // their names give the week alone, claiming no source.
+    TextNames{u"tx_noach_5752", u"ש\"פ נח", u"Noach", u"ש\"פ נח ה'תשנ\"ב",
+              u"Shabbos Parshas Noach 5752"},
+    TextNames{u"tx_chayei_sarah_5752", u"ש\"פ חיי שרה", u"Chayei Sarah", u"ש\"פ חיי שרה ה'תשנ\"ב",
+              u"Shabbos Parshas Chayei Sarah 5752"},
+    TextNames{u"tx_toldos_5752", u"ש\"פ תולדות", u"Toldos", u"ש\"פ תולדות ה'תשנ\"ב",
+              u"Shabbos Parshas Toldos 5752"},
 };
 
 const TextNames* knownText(const QString& textId) {

@@ -174,31 +174,36 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // A text's own title, as a bundle would give it for a text not known to S.
-const QString kNoachId = u"tx_noach_5752"_qs;
-const QString kNoachWork = u"משיחות ש\"פ נח ה'תשנ\"ב"_qs;
+const QString kShemosId = u"tx_shemos_5752"_qs;
+const QString kShemosWork = u"משיחות ש\"פ שמות ה'תשנ\"ב"_qs;
 
 INSTANTIATE_TEST_SUITE_P(
     TextShortName, StringsCase,
-    testing::Values(Case{"bereishis", call(&S::textShortName, u"tx_bereishis_5752"_qs, QString()),
-                         u"ש\"פ בראשית", u"Bereishis"},
-                    Case{"lechLecha", call(&S::textShortName, u"tx_lech_lecha_5752"_qs, QString()),
-                         u"ש\"פ לך לך", u"Lech Lecha"},
-                    Case{"vayeira", call(&S::textShortName, u"tx_vayeira_5751"_qs, QString()),
-                         u"ש\"פ וירא", u"Vayeira"},
-                    Case{"knownIdIgnoresTitle",
-                         call(&S::textShortName, u"tx_vayeira_5751"_qs, kNoachWork), u"ש\"פ וירא",
-                         u"Vayeira"},
-                    Case{"unknownIdWithTitle", call(&S::textShortName, kNoachId, kNoachWork),
-                         u"משיחות ש\"פ נח ה'תשנ\"ב", u"משיחות ש\"פ נח ה'תשנ\"ב"},
-                    Case{"unknownIdWithLatinTitle",
-                         call(&S::textShortName, kNoachId, u"Likkutei Sichos"_qs),
-                         u"Likkutei Sichos", u"Likkutei Sichos"},
-                    Case{"unknownIdWithoutTitle", call(&S::textShortName, kNoachId, QString()),
-                         u"ש\"פ בראשית", u"Bereishis"},
-                    Case{"unknownIdWithBlankTitle", call(&S::textShortName, kNoachId, u"  "_qs),
-                         u"ש\"פ בראשית", u"Bereishis"},
-                    Case{"emptyId", call(&S::textShortName, QString(), QString()), u"ש\"פ בראשית",
-                         u"Bereishis"}),
+    testing::Values(
+        Case{"bereishis", call(&S::textShortName, u"tx_bereishis_5752"_qs, QString()),
+             u"ש\"פ בראשית", u"Bereishis"},
+        Case{"lechLecha", call(&S::textShortName, u"tx_lech_lecha_5752"_qs, QString()),
+             u"ש\"פ לך לך", u"Lech Lecha"},
+        Case{"vayeira", call(&S::textShortName, u"tx_vayeira_5751"_qs, QString()), u"ש\"פ וירא",
+             u"Vayeira"},
+        Case{"noach", call(&S::textShortName, u"tx_noach_5752"_qs, QString()), u"ש\"פ נח",
+             u"Noach"},
+        Case{"chayeiSarah", call(&S::textShortName, u"tx_chayei_sarah_5752"_qs, QString()),
+             u"ש\"פ חיי שרה", u"Chayei Sarah"},
+        Case{"toldos", call(&S::textShortName, u"tx_toldos_5752"_qs, QString()), u"ש\"פ תולדות",
+             u"Toldos"},
+        Case{"knownIdIgnoresTitle", call(&S::textShortName, u"tx_vayeira_5751"_qs, kShemosWork),
+             u"ש\"פ וירא", u"Vayeira"},
+        Case{"unknownIdWithTitle", call(&S::textShortName, kShemosId, kShemosWork),
+             u"משיחות ש\"פ שמות ה'תשנ\"ב", u"משיחות ש\"פ שמות ה'תשנ\"ב"},
+        Case{"unknownIdWithLatinTitle", call(&S::textShortName, kShemosId, u"Likkutei Sichos"_qs),
+             u"Likkutei Sichos", u"Likkutei Sichos"},
+        Case{"unknownIdWithoutTitle", call(&S::textShortName, kShemosId, QString()), u"ש\"פ בראשית",
+             u"Bereishis"},
+        Case{"unknownIdWithBlankTitle", call(&S::textShortName, kShemosId, u"  "_qs),
+             u"ש\"פ בראשית", u"Bereishis"},
+        Case{"emptyId", call(&S::textShortName, QString(), QString()), u"ש\"פ בראשית",
+             u"Bereishis"}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -209,14 +214,20 @@ INSTANTIATE_TEST_SUITE_P(
                          u"משיחות ש\"פ לך לך ה'תשנ\"ב", u"Shabbos Parshas Lech Lecha 5752"},
                     Case{"vayeira", call(&S::sichaName, u"tx_vayeira_5751"_qs, QString()),
                          u"משיחות ש\"פ וירא ה'תנש\"א", u"Shabbos Parshas Vayeira 5751"},
+                    Case{"noach", call(&S::sichaName, u"tx_noach_5752"_qs, QString()),
+                         u"ש\"פ נח ה'תשנ\"ב", u"Shabbos Parshas Noach 5752"},
+                    Case{"chayeiSarah", call(&S::sichaName, u"tx_chayei_sarah_5752"_qs, QString()),
+                         u"ש\"פ חיי שרה ה'תשנ\"ב", u"Shabbos Parshas Chayei Sarah 5752"},
+                    Case{"toldos", call(&S::sichaName, u"tx_toldos_5752"_qs, QString()),
+                         u"ש\"פ תולדות ה'תשנ\"ב", u"Shabbos Parshas Toldos 5752"},
                     Case{"knownIdIgnoresTitle",
-                         call(&S::sichaName, u"tx_lech_lecha_5752"_qs, kNoachWork),
+                         call(&S::sichaName, u"tx_lech_lecha_5752"_qs, kShemosWork),
                          u"משיחות ש\"פ לך לך ה'תשנ\"ב", u"Shabbos Parshas Lech Lecha 5752"},
-                    Case{"unknownIdWithTitle", call(&S::sichaName, kNoachId, kNoachWork),
-                         u"משיחות ש\"פ נח ה'תשנ\"ב", u"משיחות ש\"פ נח ה'תשנ\"ב"},
-                    Case{"unknownIdWithoutTitle", call(&S::sichaName, kNoachId, QString()),
+                    Case{"unknownIdWithTitle", call(&S::sichaName, kShemosId, kShemosWork),
+                         u"משיחות ש\"פ שמות ה'תשנ\"ב", u"משיחות ש\"פ שמות ה'תשנ\"ב"},
+                    Case{"unknownIdWithoutTitle", call(&S::sichaName, kShemosId, QString()),
                          u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"},
-                    Case{"unknownIdWithBlankTitle", call(&S::sichaName, kNoachId, u" "_qs),
+                    Case{"unknownIdWithBlankTitle", call(&S::sichaName, kShemosId, u" "_qs),
                          u"משיחות ש\"פ בראשית ה'תשנ\"ב", u"Shabbos Parshas Bereishis 5752"}),
     caseName);
 
