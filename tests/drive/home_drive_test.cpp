@@ -112,7 +112,7 @@ TEST_F(HomeDriveTest, AFreshProfileFinishesItsFirstPassage) {
     // Nothing done: the reading practice is suggested first, passage 1 is
     // open beside it and passage 2 waits for it.
     auto onScreen = items();
-    EXPECT_EQ(textOf(onScreen, u"sicha-of"_qs), u"770 · Sicha 1 of 3"_qs);
+    EXPECT_EQ(textOf(onScreen, u"sicha-of"_qs), u"770 · Sicha 1 of 6"_qs);
     EXPECT_EQ(currentNode(), u"node-reading"_qs);
     EXPECT_EQ(textOf(onScreen, u"journey-cta"_qs), u"Start"_qs);
     EXPECT_TRUE(onScreen.contains(u"node-bereishis-5752/01"_qs));
@@ -143,7 +143,7 @@ TEST_F(HomeDriveTest, AFreshProfileFinishesItsFirstPassage) {
 }
 
 // A learner of an earlier release (learning days stored, no list of known
-// texts) meets the two later texts as new: the first is announced once.
+// texts) meets the later texts as new: the first is announced once.
 TEST_F(HomeDriveTest, ANewTextIsAnnouncedOnce) {
     ASSERT_NO_FATAL_FAILURE(writeEarlierProfile());
     ASSERT_NO_FATAL_FAILURE(startApp());
@@ -151,7 +151,7 @@ TEST_F(HomeDriveTest, ANewTextIsAnnouncedOnce) {
     ASSERT_TRUE(does(u"settle"_qs));
     auto onScreen = items();
     EXPECT_TRUE(onScreen.contains(u"new-sicha-go"_qs));
-    // The catalogue's first new text is Lech Lecha; both are marked announced at once.
+    // The catalogue's first new text is Lech Lecha; all five are marked announced at once.
     const QJsonObject stored = prefs();
     EXPECT_TRUE(stored.value(u"announcedTexts"_qs).toArray().contains(u"tx_lech_lecha_5752"_qs))
         << text(stored);
@@ -169,6 +169,43 @@ TEST_F(HomeDriveTest, ANewTextIsAnnouncedOnce) {
     ASSERT_TRUE(does(u"wait path-tx_lech_lecha_5752"_qs));
     ASSERT_TRUE(does(u"settle"_qs));
     EXPECT_FALSE(items().contains(u"new-sicha-sheet"_qs));
+    EXPECT_TRUE(does(u"quit"_qs));
+    ASSERT_TRUE(app_->waitForExit());
+}
+
+// A learner of the previous content release knew its three texts; the three
+// talks this release adds are the new ones, announced together, and the sheet
+// presents the first of them in catalogue order.
+TEST_F(HomeDriveTest, TheTextsOfANewReleaseAreAnnouncedToALearnerOfTheLast) {
+    {
+        QFile ini(profile_.filePath(u"tirvanel.ini"_qs));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[General]\nlearningDays=2025-06-10\n"
+                  "knownTexts=\"[\\\"tx_bereishis_5752\\\",\\\"tx_lech_lecha_5752\\\","
+                  "\\\"tx_vayeira_5751\\\"]\"\n");
+    }
+    ASSERT_NO_FATAL_FAILURE(startApp());
+    ASSERT_TRUE(does(u"wait new-sicha-sheet"_qs));
+    ASSERT_TRUE(does(u"settle"_qs));
+    const TextDoc* noach = nullptr;
+    for (const TextDoc& doc : bundle_->texts) {
+        if (doc.id == u"tx_noach_5752"_qs) {
+            noach = &doc;
+        }
+    }
+    ASSERT_NE(noach, nullptr);
+    EXPECT_EQ(textOf(items(), u"new-sicha-work"_qs), noach->work);
+
+    const QJsonObject stored = prefs();
+    QStringList announced;
+    for (const auto& id : stored.value(u"announcedTexts"_qs).toArray()) {
+        announced << id.toString();
+    }
+    EXPECT_EQ(announced, (QStringList{u"tx_bereishis_5752"_qs, u"tx_chayei_sarah_5752"_qs,
+                                      u"tx_lech_lecha_5752"_qs, u"tx_noach_5752"_qs,
+                                      u"tx_toldos_5752"_qs, u"tx_vayeira_5751"_qs}))
+        << text(stored);
+    EXPECT_EQ(stored.value(u"knownTexts"_qs).toArray().size(), 3) << text(stored);
     EXPECT_TRUE(does(u"quit"_qs));
     ASSERT_TRUE(app_->waitForExit());
 }

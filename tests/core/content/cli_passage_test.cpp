@@ -436,7 +436,7 @@ TEST(CliLintShipped, PassesStrictLint) {
                 u"--lint"_qs, u"--strict"_qs});
     EXPECT_EQ(run.exitCode, 0) << run.out.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_TRUE(run.out.startsWith("ok: 3 texts (3 listed)")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.startsWith("ok: 6 texts (6 listed)")) << run.out.toStdString();
 }
 
 // The sample's lint runs through: only warnings, then the ok line.

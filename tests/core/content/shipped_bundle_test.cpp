@@ -37,8 +37,10 @@ TEST_F(ShippedBundle, ListsThePinnedTexts) {
     for (const TextDoc* text : listedTexts(bundle())) {
         ids.push_back(text->id);
     }
+    // The pinned three lead; the later talks follow in bundle order.
     EXPECT_EQ(ids, (std::vector<QString>{u"tx_bereishis_5752"_qs, u"tx_lech_lecha_5752"_qs,
-                                         u"tx_vayeira_5751"_qs}));
+                                         u"tx_vayeira_5751"_qs, u"tx_noach_5752"_qs,
+                                         u"tx_chayei_sarah_5752"_qs, u"tx_toldos_5752"_qs}));
     EXPECT_FALSE(bundle().lexemes.empty());
     EXPECT_FALSE(bundle().dictionary.lemmas.empty());
     EXPECT_FALSE(bundle().dictionary.forms.empty());
@@ -54,7 +56,7 @@ TEST_F(ShippedBundle, PassagesFollowTheIdentifierForms) {
         EXPECT_EQ(text.kind, u"sicha"_qs);
         EXPECT_FALSE(text.work.isEmpty());
         EXPECT_GE(text.sections.size(), 2u);
-        EXPECT_LE(text.sections.size(), 4u);
+        EXPECT_LE(text.sections.size(), 7u);
         EXPECT_GE(text.passages.size(), 6u);
         EXPECT_LE(text.passages.size(), 10u);
         QSet<QString> paragraphKeys;
