@@ -180,9 +180,10 @@ TEST_F(HomeDriveTest, TheTextsOfANewReleaseAreAnnouncedToALearnerOfTheLast) {
     {
         QFile ini(profile_.filePath(u"tirvanel.ini"_qs));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
-        ini.write("[General]\nlearningDays=2025-06-10\n"
-                  "knownTexts=\"[\\\"tx_bereishis_5752\\\",\\\"tx_lech_lecha_5752\\\","
-                  "\\\"tx_vayeira_5751\\\"]\"\n");
+        ini.write(
+            "[General]\nlearningDays=2025-06-10\n"
+            "knownTexts=\"[\\\"tx_bereishis_5752\\\",\\\"tx_lech_lecha_5752\\\","
+            "\\\"tx_vayeira_5751\\\"]\"\n");
     }
     ASSERT_NO_FATAL_FAILURE(startApp());
     ASSERT_TRUE(does(u"wait new-sicha-sheet"_qs));
