@@ -53,9 +53,9 @@ public:
           path_(u"texts[%1]"_qs.arg(t)),
           counts_(wordCounts(text_)),
           warnings_(warnings) {
+        // A repeated place keeps the later mark, as the passage view does.
         for (const SenseMark& mark : text_.senses) {
-            marks_.insert(mark.at,
-                          &mark);  // a repeated place: the later mark, as the view reads it
+            marks_.insert(mark.at, &mark);
         }
     }
 

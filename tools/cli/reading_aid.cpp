@@ -19,7 +19,8 @@ bool isVavOrYud(char16_t c) {
     return c == u'\u05D5' || c == u'\u05D9' || (c >= u'\u05F0' && c <= u'\u05F2');
 }
 
-bool startsWord(char16_t c) {
+// A geresh (ס׳איז) or a maqaf joins two words: the letter after it begins one.
+bool joinsWords(char16_t c) {
     return c == u'\u05F3' || c == u'\'' || c == u'\u05BE' || c == u'-';
 }
 
@@ -44,7 +45,7 @@ bool lettersNeedReadingAid(QStringView word) {
         if (c != aleph) {
             continue;
         }
-        const bool atStart = i == 0 || startsWord(letters.at(i - 1).unicode());
+        const bool atStart = i == 0 || joinsWords(letters.at(i - 1).unicode());
         const bool silent =
             atStart && i + 1 < letters.size() && isVavOrYud(letters.at(i + 1).unicode());
         if (!silent) {
