@@ -52,7 +52,8 @@ extern const Command checkCommand = {
     .arguments = "BUNDLE [--lint] [--strict]",
     .summary =
         "read the bundle strictly and count what it holds; --lint first warns of "
-        "content that can never show, --strict then exits 1 on any warning",
+        "content that can never show and of words shown without a reading aid, "
+        "--strict then exits 1 on any warning",
     .positionalCount = 1,
     .options = options,
     .run = run,

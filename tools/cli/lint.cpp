@@ -2,12 +2,14 @@
 
 #include "passage_lookup.h"
 #include "position_key.h"
+#include "reading_aid.h"
 
 #include "core/content/content_error.h"
 #include "core/content/text_doc.h"
 #include "core/game/question_builder.h"
 #include "core/gloss/lexicon.h"
 #include "core/gloss/passage_view.h"
+#include "core/gloss/word_gloss.h"
 #include "core/text/paragraph_keys.h"
 #include "core/text/segmentation.h"
 
@@ -47,9 +49,15 @@ public:
         : bundle_(bundle),
           lexicon_(lexicon),
           text_(bundle.texts[t]),
+          sources_{lexicon, bundle.drafts.find(text_.id), bundle.dictionary},
           path_(u"texts[%1]"_qs.arg(t)),
           counts_(wordCounts(text_)),
-          warnings_(warnings) {}
+          warnings_(warnings) {
+        // A repeated place keeps the later mark, as the passage view does.
+        for (const SenseMark& mark : text_.senses) {
+            marks_.insert(mark.at, &mark);
+        }
+    }
 
     // The routes find a text by its slug, so an id without a name after
     // "tx_" names a text that no route reaches.
@@ -253,6 +261,7 @@ private:
                     passage.id, word.position.key(), word.word));
             }
         }
+        readingAids(*built);
         if (askable(*built).empty()) {
             warn(u"passage %1: no word can be asked in the game"_qs.arg(passage.id));
         }
@@ -260,6 +269,41 @@ private:
         if (built->question() == nullptr) {
             warn(u"passage %1: no comprehension question"_qs.arg(passage.id));
         }
+    }
+
+    // Words whose letters do not tell how they are read, on a gloss card that
+    // shows no reading either: once per word form of the text, at its first
+    // such place.
+    void readingAids(const PassageView& view) {
+        for (const PassageWord& word : view.allWords()) {
+            const Gloss* gloss = view.glossAt(word.position);
+            if (gloss == nullptr || hasReadingAid(*gloss) || aidless_.contains(gloss->word) ||
+                !needsReadingAid(*gloss)) {
+                continue;
+            }
+            aidless_.insert(gloss->word);
+            warn(u"text %1: word %2 \"%3\" has no reading aid (no nikud, no pronHint)"_qs.arg(
+                text_.id, word.position.key(), gloss->word));
+        }
+    }
+
+    // A phrase needs one when any of its words, glossed on its own, does.
+    bool needsReadingAid(const Gloss& gloss) const {
+        if (!gloss.positions) {
+            return wordNeedsReadingAid(&gloss, gloss.word);
+        }
+        // Words never hold a space, so the joined words split back into them.
+        const QStringList phraseWords = gloss.word.split(u' ');
+        const auto count = std::min(gloss.positions->size(), std::size_t(phraseWords.size()));
+        for (std::size_t i = 0; i < count; ++i) {
+            const QString& word = phraseWords.at(static_cast<qsizetype>(i));
+            const std::optional<Gloss> own =
+                sources_.wordGloss(word, marks_.value((*gloss.positions)[i].key()));
+            if (wordNeedsReadingAid(own ? &*own : nullptr, word)) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // Runs of words that no sentence translates: the study screen offers
@@ -297,6 +341,9 @@ private:
     const ContentBundle& bundle_;
     const Lexicon& lexicon_;
     const TextDoc& text_;
+    GlossSources sources_;
+    QHash<QString, const SenseMark*> marks_;  // by word position key
+    QSet<QString> aidless_;                   // word forms already reported without a reading aid
     QString path_;
     QHash<QString, std::optional<qsizetype>> counts_;
     QSet<QString> reportedErrors_;

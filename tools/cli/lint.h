@@ -16,8 +16,12 @@ namespace tirvanel::cli {
 // paragraph, whose view cannot be built, or whose words have no gloss;
 // duplicate passage ids; questions for a passage their text does not have.
 // Passages without a question, without a word the game can ask, or with words
-// that no sentence translates; sentences and questions that show nothing;
-// then the reading section (lintReading).
+// that no sentence translates; words (phrases too) whose gloss card shows no
+// reading, neither a nikud nor a pronHint, where one is needed: every
+// Loshn-Koydesh, Aramaic and abbreviated word, a Yiddish word whose letters
+// need one (lettersNeedReadingAid), a phrase any of whose words does; named
+// once per text and word form, at its first place. Sentences and questions
+// that show nothing; then the reading section (lintReading).
 std::vector<QString> lintBundle(const ContentBundle& bundle);
 
 // Practice words whose rules, wrong readings' focus or sources name nothing,

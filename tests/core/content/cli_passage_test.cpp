@@ -429,6 +429,65 @@ TEST_F(CliLint, StrictExitsOneOnAnyWarningAndStillPrints) {
     expectFailure(run, 64);
 }
 
+// Words a learner cannot read from their letters, once per text and form at
+// the first place: a Loshn-Koydesh word without aid (תורה, three times in
+// tx_a), beside one with a hint (מצוה) and one pointed by a draft entry
+// (ברכה); a phrase one of whose words has no pointing (ווי is pointed, אזוי
+// not); a phrase of plain letters holding a Loshn-Koydesh word (ברית); a plain
+// phrase, and a Yiddish word that tx_a points and tx_b does not (דא).
+constexpr char readingAidBundle[] = R"({
+  "lexicon": [{"lexemes": [
+    {"id": "lx_toyre", "hasidic": "תורה", "loshnKoydesh": true, "gloss": {"en": "Torah"}},
+    {"id": "lx_mitsve", "hasidic": "מצוה", "loshnKoydesh": true, "pronHint": "MITS-ve",
+     "gloss": {"en": "commandment"}},
+    {"id": "lx_brokhe", "hasidic": "ברכה", "loshnKoydesh": true, "gloss": {"en": "blessing"}},
+    {"id": "lx_un", "hasidic": "און", "gloss": {"en": "and"}},
+    {"id": "lx_do", "hasidic": "דא", "gloss": {"en": "here"}},
+    {"id": "lx_vi", "hasidic": "ווי", "gloss": {"en": "as"}},
+    {"id": "lx_azoy", "hasidic": "אזוי", "gloss": {"en": "so"}},
+    {"id": "lx_mit", "hasidic": "מיט", "gloss": {"en": "with"}},
+    {"id": "lx_zikh", "hasidic": "זיך", "gloss": {"en": "oneself"}}]}],
+  "texts": [
+    {"id": "tx_a", "sections": [{"id": "s", "label": "L", "paragraphs": [
+        "תורה און מצוה ברכה דא ווי אזוי תורה.", "מיט ברית זיך מיט תורה."]}],
+     "passages": [{"id": "a/01", "from": "s:1", "to": "s:1"},
+                  {"id": "a/02", "from": "s:2", "to": "s:2"}],
+     "phrases": [{"at": "s:1", "words": [5, 6], "gloss": {"en": "how"}},
+                 {"at": "s:2", "words": [0, 1], "gloss": {"en": "with a covenant"}},
+                 {"at": "s:2", "words": [2, 3], "gloss": {"en": "together"}}],
+     "sentences": [{"at": "s:1", "from": 0, "to": 7, "gloss": {"en": "s"}},
+                   {"at": "s:2", "from": 0, "to": 4, "gloss": {"en": "s"}}],
+     "questions": [{"passage": "a/01", "question": {"en": "q"},
+                    "options": [{"en": "x"}, {"en": "y"}], "answerIndex": 0},
+                   {"passage": "a/02", "question": {"en": "q"},
+                    "options": [{"en": "x"}, {"en": "y"}], "answerIndex": 1}]},
+    {"id": "tx_b", "sections": [{"id": "s", "label": "L", "paragraphs": ["תורה און דא."]}],
+     "passages": [{"id": "b/01", "from": "s:1", "to": "s:1"}],
+     "sentences": [{"at": "s:1", "from": 0, "to": 2, "gloss": {"en": "s"}}],
+     "questions": [{"passage": "b/01", "question": {"en": "q"},
+                    "options": [{"en": "x"}, {"en": "y"}], "answerIndex": 0}]}],
+  "drafts": {"tx_a": {"ברכה": {"nikud": "בְּרָכָה"}, "ווי": {"nikud": "ווי"},
+                      "דא": {"nikud": "דאָ"}}},
+  "dictionary": {"lemmas": {"ברית": {"type": "לשון הקודש", "gloss": {"en": "covenant"}}}}
+})";
+
+TEST_F(CliLint, NamesEachWordWithoutAReadingAidOncePerText) {
+    const CliRun run = runCli(
+        {u"check"_qs, write(u"aids.json"_qs, readingAidBundle), u"--lint"_qs, u"--strict"_qs});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    EXPECT_EQ(
+        run.out.toStdString(),
+        "warning: text tx_a: word s:1:0 \"תורה\" has no reading aid (no nikud, no pronHint)\n"
+        "warning: text tx_a: word s:1:5 \"ווי אזוי\" has no reading aid (no nikud, no "
+        "pronHint)\n"
+        "warning: text tx_a: word s:2:0 \"מיט ברית\" has no reading aid (no nikud, no "
+        "pronHint)\n"
+        "warning: text tx_b: word s:1:0 \"תורה\" has no reading aid (no nikud, no pronHint)\n"
+        "warning: text tx_b: word s:1:2 \"דא\" has no reading aid (no nikud, no pronHint)\n"
+        "ok: 2 texts (2 listed), 3 passages, 9 lexemes, 1 lemmas, 0 forms, 0 reading words\n");
+}
+
 // The content that ships passes the strict lint: not one warning.
 TEST(CliLintShipped, PassesStrictLint) {
     const CliRun run =
