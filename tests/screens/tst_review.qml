@@ -71,7 +71,7 @@ TestCase {
     function test_1_nothingDueShowsAFriendlyPageAndNoLine() {
         const screen = open(reviewComponent);
         verify(findChild(screen, "review-empty").visible);
-        compare(findChild(screen, "message-title").text, "אין מילים לחזרה כרגע");
+        compare(findChild(screen, "review-empty-title").text, "אין מילים לחזרה כרגע");
         verify(!findChild(screen, "review-feedback").visible);
         const card = createTemporaryObject(cardComponent, testCase);
         verify(!findChild(card, "review-row").visible, "nothing due: no line at all");

@@ -101,19 +101,19 @@ std::optional<ReviewController::Item> ReviewController::itemFor(const QString& k
 }
 
 void ReviewController::start() {
-    const DailyReview review = context_->review()->dailyReview(today());
-    // Taken from everything the day offers, so that a card whose passage is
-    // gone leaves its place to the next one.
-    const DailyReview offered =
-        tirvanel::dailyReview(context_->review()->deck(), today(), review.offered);
+    const QDate day = today();
+    const DailyReview review = context_->review()->dailyReview(day);
     backlog_ = review.backlog;
     items_.clear();
-    for (const QString& key : offered.round) {
-        if (items_.size() >= static_cast<std::size_t>(kReviewRoundSize)) {
-            break;
-        }
-        if (std::optional<Item> item = itemFor(key)) {
-            items_.push_back(std::move(*item));
+    const auto size = static_cast<std::size_t>(std::min(kReviewRoundSize, review.offered));
+    if (size > 0) {
+        for (const QString& key : dueInOrder(context_->review()->deck(), day)) {
+            if (std::optional<Item> item = itemFor(key)) {
+                items_.push_back(std::move(*item));
+                if (items_.size() == size) {
+                    break;
+                }
+            }
         }
     }
     index_ = 0;
@@ -192,6 +192,11 @@ QList<int> ReviewController::optionStates() const {
         states.append(tileState(i, chosen_, item->question.answerIndex));
     }
     return states;
+}
+
+int ReviewController::answerIndex() const {
+    const Item* item = current();
+    return item != nullptr ? item->question.answerIndex : -1;
 }
 
 bool ReviewController::canAnswer() const {

@@ -84,6 +84,8 @@ public:
     bool draft() const;
     QStringList options() const;
     QList<int> optionStates() const;
+    // Where the right meaning stands among the options; -1 off a question.
+    int answerIndex() const;
     bool canAnswer() const;
     int streak() const { return streak_; }
     QList<bool> answers() const { return answers_; }

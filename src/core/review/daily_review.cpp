@@ -22,14 +22,12 @@ bool moreUrgent(const Candidate& a, const Candidate& b) {
     return a.place < b.place;
 }
 
-}  // namespace
-
-DailyReview dailyReview(const ReviewDeck& deck, QDate today, int roundSize) {
-    DailyReview review;
-    if (!today.isValid()) {
-        return review;
-    }
+// Every card due on `today` with what orders it.
+std::vector<Candidate> dueCandidates(const ReviewDeck& deck, QDate today) {
     std::vector<Candidate> due;
+    if (!today.isValid()) {
+        return due;
+    }
     const qint64 day = today.toJulianDay();
     std::size_t place = 0;
     for (const auto& [key, card] : deck.cards) {
@@ -41,19 +39,40 @@ DailyReview dailyReview(const ReviewDeck& deck, QDate today, int roundSize) {
         }
         ++place;
     }
-    const int reviewed = deck.reviewedOnDay(today);
-    const int left = std::max(0, kDailyReviewCap - reviewed);
+    return due;
+}
+
+// The keys of the first `take` of `due` in order of urgency.
+std::vector<QString> firstKeys(const ReviewDeck& deck, std::vector<Candidate>& due,
+                               std::size_t take) {
+    take = std::min(take, due.size());
+    std::partial_sort(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(take), due.end(),
+                      moreUrgent);
+    std::vector<QString> keys;
+    keys.reserve(take);
+    for (std::size_t i = 0; i < take; ++i) {
+        keys.push_back(deck.cards.entryAt(due[i].place).first);
+    }
+    return keys;
+}
+
+}  // namespace
+
+DailyReview dailyReview(const ReviewDeck& deck, QDate today, int roundSize) {
+    DailyReview review;
+    std::vector<Candidate> due = dueCandidates(deck, today);
+    const int left = std::max(0, kDailyReviewCap - deck.reviewedOnDay(today));
     review.due = static_cast<int>(due.size());
     review.offered = std::min(review.due, left);
     review.backlog = review.due > review.offered;
-    const auto take = static_cast<std::size_t>(std::clamp(roundSize, 0, review.offered));
-    std::partial_sort(due.begin(), due.begin() + static_cast<std::ptrdiff_t>(take), due.end(),
-                      moreUrgent);
-    review.round.reserve(take);
-    for (std::size_t i = 0; i < take; ++i) {
-        review.round.push_back(deck.cards.entryAt(due[i].place).first);
-    }
+    review.round =
+        firstKeys(deck, due, static_cast<std::size_t>(std::clamp(roundSize, 0, review.offered)));
     return review;
+}
+
+std::vector<QString> dueInOrder(const ReviewDeck& deck, QDate today) {
+    std::vector<Candidate> due = dueCandidates(deck, today);
+    return firstKeys(deck, due, due.size());
 }
 
 }  // namespace tirvanel

@@ -30,4 +30,9 @@ struct DailyReview {
 // cap leaves of the day.
 DailyReview dailyReview(const ReviewDeck& deck, QDate today, int roundSize = kReviewRoundSize);
 
+// Every due card's key in that order, past the cap too: a round skips the
+// cards it cannot ask (a passage no longer in the content) and takes the
+// next ones.
+std::vector<QString> dueInOrder(const ReviewDeck& deck, QDate today);
+
 }  // namespace tirvanel

@@ -212,14 +212,52 @@ FocusScope {
         trigger: controller.celebrations > 0 ? controller.celebrations : null
     }
 
-    MessagePage {
+    // Nothing due: what the review is for, and the way home.
+    Item {
         objectName: "review-empty"
         anchors.fill: parent
         visible: controller.phase === ReviewController.Empty
-        icon: "book"
-        title: Strings.s.reviewNothing
-        detail: Strings.s.reviewNothingDetail
-        homeKey: "review-empty-home"
+
+        Column {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 48, 420)
+            spacing: 16
+
+            Icon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                name: "book"
+                size: 52
+                color: Theme.gold
+            }
+            Text {
+                objectName: "review-empty-title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Strings.s.reviewNothing
+                font: Theme.titleMedium
+                color: Theme.ink
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+            }
+            Text {
+                objectName: "review-empty-detail"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: Strings.s.reviewNothingDetail
+                font: Theme.sans(15)
+                color: Theme.muted
+            }
+            GoldButton {
+                objectName: "review-empty-home"
+                anchors.horizontalCenter: parent.horizontalCenter
+                tone: GoldButton.Ghost
+                icon: "home"
+                text: Strings.s.home
+                onTapped: controller.exit()
+            }
+        }
     }
 
     Loader {

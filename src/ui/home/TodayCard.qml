@@ -218,6 +218,7 @@ Item {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
                         name: "replay"
+                        mirror: Strings.s.rightToLeft
                         size: 20
                         color: Theme.goldLight
                     }

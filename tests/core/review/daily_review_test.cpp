@@ -67,6 +67,11 @@ TEST(DailyReview, TheDayOffersAtMostFiftyWhateverTheBacklog) {
     // The longest overdue come first: k299 is 329 days late.
     deck.reviewedCount = 0;
     EXPECT_EQ(dailyReview(deck, kToday).round.front(), u"k299"_qs);
+    // Past the cap, every due card still has its place in the order.
+    const std::vector<QString> all = dueInOrder(deck, kToday);
+    EXPECT_EQ(all.size(), 300U);
+    EXPECT_EQ(all.front(), u"k299"_qs);
+    EXPECT_EQ(all.back(), u"k0"_qs);
     // Yesterday's count does not hold today back.
     deck.reviewedOn = kToday.addDays(-1);
     deck.reviewedCount = 50;
