@@ -1,14 +1,32 @@
 // Whatever text is stored under "reviewCards", reading it gives a deck (or
 // the empty one) and never crashes; what is read is written back and reads
 // again as the same deck, and choosing the day's round from it stays within
-// the deck and the day's cap.
+// the deck and the day's cap. The JSON reader's doubles are not always
+// correctly rounded (a far exponent comes back an ulp or two away), so the
+// two numbers of a card are compared to a part in 10^15.
 #include "core/review/daily_review.h"
 #include "core/review/review_deck.h"
 
 #include <QString>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+bool close(double a, double b) {
+    return std::fabs(a - b) <= 1e-15 * std::fmax(std::fabs(a), std::fabs(b));
+}
+
+bool same(const tirvanel::ReviewCard& a, const tirvanel::ReviewCard& b) {
+    tirvanel::ReviewCard exact = b;
+    exact.memory = a.memory;
+    return a == exact && close(a.memory.stability, b.memory.stability) &&
+           close(a.memory.difficulty, b.memory.difficulty);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString stored =
@@ -22,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     for (std::size_t i = 0; i < loaded.value.cards.size(); ++i) {
-        if (again.value.cards.entryAt(i) != loaded.value.cards.entryAt(i)) {
+        const auto& [key, card] = loaded.value.cards.entryAt(i);
+        if (again.value.cards.entryAt(i).first != key ||
+            !same(card, again.value.cards.entryAt(i).second)) {
             std::abort();
         }
     }
