@@ -20,6 +20,7 @@
 #include "app/state/passage_views.h"
 #include "app/state/progress_notifier.h"
 #include "app/state/reading_progress_notifier.h"
+#include "app/state/review_notifier.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/streak_node.h"
 #include "app/state/strings_provider.h"
@@ -95,6 +96,7 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
       readingProgress_(new ReadingProgressNotifier(fixed_.prefs.get(), this)),
       progress_(new ProgressNotifier(fixed_.prefs.get(), this)),
       coverage_(new CoverageNotifier(fixed_.prefs.get(), this)),
+      review_(new ReviewNotifier(fixed_.prefs.get(), this)),
       strings_(new StringsProvider(settings_, this)),
       texts_(new TextsProvider(fixed_.bundle, this)),
       knownTexts_(new KnownTextsNotifier(fixed_.prefs.get(), texts_, this)),
@@ -175,6 +177,7 @@ void AppContext::attachTo(QQmlEngine* engine) {
     QJSEngine::setObjectOwnership(readingProgress_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(progress_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(coverage_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(review_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(totalPoints_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(updates_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(updateBanner_, QJSEngine::CppOwnership);

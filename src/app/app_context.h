@@ -32,6 +32,7 @@ class ProgressNotifier;
 class QtTranslations;
 class ReadingProgressNotifier;
 class ReminderPlan;
+class ReviewNotifier;
 class ReminderSync;
 class Router;
 class SettingsNotifier;
@@ -106,6 +107,7 @@ public:
     ReadingProgressNotifier* readingProgress() const { return readingProgress_; }
     ProgressNotifier* progress() const { return progress_; }
     CoverageNotifier* coverage() const { return coverage_; }
+    ReviewNotifier* review() const { return review_; }
     StringsProvider* strings() const { return strings_; }
     TextsProvider* texts() const { return texts_; }
     KnownTextsNotifier* knownTexts() const { return knownTexts_; }
@@ -142,6 +144,7 @@ private:
     ReadingProgressNotifier* readingProgress_;
     ProgressNotifier* progress_;
     CoverageNotifier* coverage_;
+    ReviewNotifier* review_;
     StringsProvider* strings_;
     TextsProvider* texts_;
     KnownTextsNotifier* knownTexts_;

@@ -5,6 +5,7 @@
 #include "app/state/coverage_notifier.h"
 #include "app/state/passage_views.h"
 #include "app/state/progress_notifier.h"
+#include "app/state/review_notifier.h"
 #include "core/game/question_builder.h"
 #include "game_test_context.h"
 
@@ -391,3 +392,42 @@ TEST(GameController, EndingTheTourIsRemembered) {
 
 }  // namespace
 }  // namespace tirvanel::test
+
+namespace tirvanel {
+namespace {
+
+// Every word answer enters the review deck, a wrong one rated Again (due the
+// next day) and a right one Good (due in three); the second round the same
+// day changes no card.
+TEST(GameController, AnswersEnterTheReviewDeck) {
+    test::GameWorld world(test::sampleBundle());
+    auto game = world.open(u"bereishis-5752/02"_qs);
+    ASSERT_EQ(game->totalQuestions(), 5);
+    std::map<QString, bool> rightByKey;
+    for (int q = 0; q < 5; ++q) {
+        const QString key = game->questions()[static_cast<std::size_t>(q)].gloss.key();
+        rightByKey[key] = q % 2 == 0;
+        test::answerAndGoOn(*game, q % 2 == 0);
+    }
+    const ReviewDeck deck = world.context->review()->deck();
+    ASSERT_EQ(deck.cards.size(), 5U);
+    const QDate today(2025, 6, 11);
+    for (const auto& [key, card] : deck.cards) {
+        SCOPED_TRACE(key.toStdString());
+        EXPECT_EQ(card.due, today.addDays(rightByKey.at(key) ? 3 : 1));
+        EXPECT_EQ(card.met.passageId, u"bereishis-5752/02"_qs);
+        EXPECT_EQ(card.reviews, 1);
+    }
+    game->answerComprehension(0);
+    game->finish();
+    game->nextRound();
+    while (game->phase() == GameController::Words) {
+        test::answerAndGoOn(*game, true);
+    }
+    for (const auto& [key, card] : world.context->review()->deck().cards) {
+        EXPECT_EQ(card.due, today.addDays(rightByKey.at(key) ? 3 : 1)) << key.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace tirvanel

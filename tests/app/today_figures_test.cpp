@@ -6,7 +6,9 @@
 #include "app/state/activity_notifier.h"
 #include "app/state/clock.h"
 #include "app/state/progress_notifier.h"
+#include "app/state/review_notifier.h"
 #include "app/state/settings_notifier.h"
+#include "app/state/strings_provider.h"
 #include "core/calendar/zmanim.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +152,38 @@ TEST_F(TodayFiguresTest, ChipNamesOnlyTheFirstNewText) {
     });
     EXPECT_EQ(figures.newChipTextId(), u"tx_lech_lecha_5752");
     EXPECT_EQ(figures.newChipText(), u"New sicha: Lech Lecha");
+}
+
+}  // namespace
+}  // namespace tirvanel
+
+namespace tirvanel {
+namespace {
+
+// The review line: nothing while nothing is due, the day's count when some
+// is, never past the day's cap and with a friendly word when the backlog is
+// larger; it follows the answers and the clock.
+TEST_F(TodayFiguresTest, ReviewLineFollowsTheDeckTheClockAndTheCap) {
+    build();
+    moveTo(jerusalem(QDate(2025, 6, 10), QTime(12, 0)));
+    EXPECT_EQ(figures.reviewDue(), 0);
+    EXPECT_EQ(figures.reviewLine(), QString());
+    const MetAt met{u"bereishis-5752/01"_qs, {0, u"a:1"_qs}};
+    // A first Again is due the next day.
+    app->review()->answered(u"one|1"_qs, met, Grade::again, QDate(2025, 6, 10), AnswerSource::game);
+    EXPECT_EQ(figures.reviewDue(), 0);
+    moveTo(jerusalem(QDate(2025, 6, 11), QTime(12, 0)));
+    EXPECT_EQ(figures.reviewDue(), 1);
+    EXPECT_EQ(figures.reviewLine(), u"1 word to review today"_qs);
+    EXPECT_EQ(figures.reviewWelcome(), QString());
+
+    for (int i = 0; i < 70; ++i) {
+        app->review()->answered(u"k%1|x"_qs.arg(i), met, Grade::again, QDate(2025, 6, 1),
+                                AnswerSource::game);
+    }
+    EXPECT_EQ(figures.reviewDue(), 50);
+    EXPECT_EQ(figures.reviewLine(), u"50 words to review today"_qs);
+    EXPECT_EQ(figures.reviewWelcome(), app->strings()->s().reviewWelcome());
 }
 
 }  // namespace

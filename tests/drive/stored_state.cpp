@@ -3,6 +3,7 @@
 #include "core/calendar/learning_days.h"
 #include "core/decoding/reading_progress.h"
 #include "core/game/passage_coverage.h"
+#include "core/review/review_deck.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +23,7 @@ const std::map<QString, Kind>& ownedKeys() {
         {u"announcedTexts"_qs, Kind::list},
         {u"passageProgress"_qs, Kind::document},
         {u"passageCoverage"_qs, Kind::document},
+        {u"reviewCards"_qs, Kind::document},
         {u"readingProgress"_qs, Kind::document},
         {u"learningDays"_qs, Kind::list},
         {u"lang"_qs, Kind::text},
@@ -151,6 +153,14 @@ StoredState readStoredState(const QJsonObject& prefs, QStringList* problems) {
                 state.asked[id] = coverage.asked;
                 state.missed[id] = coverage.missed;
             }
+        } else if (key == u"reviewCards"_qs) {
+            const auto loaded = readReviewDeck(value.toString());
+            if (!loaded.intact) {
+                problem(u"reviewCards does not read whole: "_qs + shortText(value));
+            }
+            for (const auto& [cardKey, card] : loaded.value.cards) {
+                state.reviewCards[cardKey] = card;
+            }
         } else if (key == u"readingProgress"_qs) {
             const auto loaded = ReadingProgress::fromJson(value.toString());
             if (!loaded.intact) {
@@ -227,6 +237,16 @@ QStringList lostSince(const StoredState& floor, const StoredState& now) {
             lost.append(u"coverage of %1 lost asked keys: %2"_qs.arg(id, missing(nowAsked, asked)));
         }
     }
+    for (const auto& [cardKey, card] : floor.reviewCards) {
+        const auto found = now.reviewCards.find(cardKey);
+        if (found == now.reviewCards.end()) {
+            lost.append(u"the review card of %1 is gone"_qs.arg(cardKey));
+        } else if (found->second.reviews < card.reviews) {
+            lost.append(u"the review card of %1 went down from %2 to %3 reviews"_qs.arg(cardKey)
+                            .arg(card.reviews)
+                            .arg(found->second.reviews));
+        }
+    }
     if (!includes(now.learningDays, floor.learningDays)) {
         lost.append(u"learning days lost: "_qs + missing(now.learningDays, floor.learningDays));
     }
@@ -256,6 +276,12 @@ StoredState atLeast(const StoredState& a, const StoredState& b) {
     }
     for (const auto& [id, asked] : b.asked) {
         out.asked[id].insert(asked.begin(), asked.end());
+    }
+    for (const auto& [cardKey, card] : b.reviewCards) {
+        const auto mine = out.reviewCards.find(cardKey);
+        if (mine == out.reviewCards.end() || mine->second.reviews < card.reviews) {
+            out.reviewCards[cardKey] = card;
+        }
     }
     out.learningDays.insert(b.learningDays.begin(), b.learningDays.end());
     out.knownTexts.insert(b.knownTexts.begin(), b.knownTexts.end());

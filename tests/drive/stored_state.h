@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/passage_progress.h"
+#include "core/review/review_card.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -19,6 +20,7 @@ struct StoredState {
     std::map<QString, std::set<QString>> asked;   // coverage "asked" per passage
     std::map<QString, std::set<QString>> missed;  // coverage "missed" per passage
     std::set<QString> learningDays;
+    std::map<QString, ReviewCard> reviewCards;  // by gloss key
     std::set<QString> knownTexts;
     int readingPoints = 0;
     bool tourStudy = false;
@@ -39,7 +41,8 @@ StoredState readStoredState(const QJsonObject& prefs, QStringList* problems);
 
 // One line for every value of `floor` that `now` has lost or lowered: a
 // passage's record (stars, best score, plays, points), the total points,
-// coverage asked, learning days, known texts, a tour seen, a key.
+// coverage asked, a review card or its reviews, learning days, known texts,
+// a tour seen, a key.
 QStringList lostSince(const StoredState& floor, const StoredState& now);
 
 // The larger of the two in every growing value (the floor both must keep).

@@ -12,11 +12,13 @@ extern const Command calendarCommand;
 extern const Command restCommand;
 extern const Command streakCommand;
 extern const Command remindersCommand;
+extern const Command reviewCommand;
 
 std::span<const Command* const> commands() {
     static constexpr const Command* all[] = {
-        &checkCommand, &textsCommand,    &lookupCommand, &passageCommand, &contextCommand,
-        &roundCommand, &calendarCommand, &restCommand,   &streakCommand,  &remindersCommand,
+        &checkCommand,   &textsCommand,     &lookupCommand,   &passageCommand,
+        &contextCommand, &roundCommand,     &calendarCommand, &restCommand,
+        &streakCommand,  &remindersCommand, &reviewCommand,
     };
     return all;
 }

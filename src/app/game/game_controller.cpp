@@ -6,9 +6,11 @@
 #include "app/prefs/preference_store.h"
 #include "app/router/router.h"
 #include "app/state/activity_notifier.h"
+#include "app/state/calendar_node.h"
 #include "app/state/coverage_notifier.h"
 #include "app/state/passage_views.h"
 #include "app/state/progress_notifier.h"
+#include "app/state/review_notifier.h"
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
 #include "app/state/total_points.h"
@@ -211,6 +213,11 @@ void GameController::answer(int index) {
     const bool ok = index == question->answerIndex;
     const QString key = question->gloss.key();
     context_->coverage()->answered(passageId_, key, ok);
+    // Every answer feeds the review: a wrong one rates Again, a right one Good.
+    const QDate today = context_->calendar()->calendar().streakDate(context_->clock().now());
+    const WordPosition at = question->positions.empty() ? WordPosition{} : question->positions[0];
+    context_->review()->answered(key, {passageId_, at}, ok ? Grade::good : Grade::again, today,
+                                 AnswerSource::game);
 
     boost::json::object fields;
     fields["p"] = jsonText(passageId_);

@@ -5,6 +5,7 @@
 #include "app/state/clock.h"
 #include "app/state/new_texts_provider.h"
 #include "app/state/progress_notifier.h"
+#include "app/state/review_notifier.h"
 #include "app/state/streak_node.h"
 #include "app/state/strings_provider.h"
 #include "app/state/texts_provider.h"
@@ -38,6 +39,7 @@ void TodayFigures::attach(AppContext* app) {
     connect(app->totalPoints(), &TotalPoints::totalChanged, this, &TodayFigures::recompute);
     connect(app->now(), &NowNotifier::nowChanged, this, &TodayFigures::recompute);
     connect(app->newTexts(), &NewTextsProvider::changed, this, &TodayFigures::recompute);
+    connect(app->review(), &ReviewNotifier::changed, this, &TodayFigures::recompute);
     recompute();
 }
 
@@ -92,6 +94,10 @@ TodayFigures::Figures TodayFigures::compute() const {
         f.newChipText = s.newSichaChip(s.textShortName(fresh.front()->id, fresh.front()->work));
     }
     f.compactText = tirvanel::compactText(s, homeTextId_, catalogue, results);
+    const DailyReview review = app_->review()->dailyReview(today);
+    f.reviewDue = review.offered;
+    f.reviewLine = review.offered > 0 ? s.reviewDue(review.offered) : QString();
+    f.reviewWelcome = review.offered > 0 && review.backlog ? s.reviewWelcome() : QString();
     return f;
 }
 

@@ -41,6 +41,9 @@ class TodayFigures : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString newChipText READ newChipText NOTIFY changed FINAL)
     Q_PROPERTY(QString newChipTextId READ newChipTextId NOTIFY changed FINAL)
     Q_PROPERTY(QString compactText READ compactText NOTIFY changed FINAL)
+    Q_PROPERTY(int reviewDue READ reviewDue NOTIFY changed FINAL)
+    Q_PROPERTY(QString reviewLine READ reviewLine NOTIFY changed FINAL)
+    Q_PROPERTY(QString reviewWelcome READ reviewWelcome NOTIFY changed FINAL)
 
 public:
     explicit TodayFigures(QObject* parent = nullptr);
@@ -73,6 +76,11 @@ public:
     QString newChipText() const { return figures_.newChipText; }
     QString newChipTextId() const { return figures_.newChipTextId; }
     QString compactText() const { return figures_.compactText; }
+    // The words today's review still offers (never past the day's cap), its
+    // line, and a friendly word when more were due than a day offers.
+    int reviewDue() const { return figures_.reviewDue; }
+    QString reviewLine() const { return figures_.reviewLine; }
+    QString reviewWelcome() const { return figures_.reviewWelcome; }
 
 signals:
     void homeTextIdChanged();
@@ -100,6 +108,9 @@ private:
         QString newChipText;
         QString newChipTextId;
         QString compactText;
+        int reviewDue = 0;
+        QString reviewLine;
+        QString reviewWelcome;
 
         bool operator==(const Figures&) const = default;
     };

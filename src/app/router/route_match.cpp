@@ -29,6 +29,8 @@ const Route& routeTree() {
                  {u"review"_qs, {u"review"_qs, u":text"_qs}, {}},
              }},
             {u"study"_qs, {u"read"_qs, u":text"_qs, u":n"_qs}, {{u"game"_qs, {u"game"_qs}, {}}}},
+            // The daily review of words across all passages.
+            {u"wordReview"_qs, {u"review"_qs}, {}},
             // Every control of the kit in each of its states, for checks; no
             // screen leads here.
             {u"kit"_qs, {u"kit"_qs}, {}},

@@ -2,8 +2,6 @@
 
 namespace tirvanel {
 
-namespace {
-
 // Exactly "YYYY-MM-DD": QDate::fromString alone would also take "2025-6-1".
 std::optional<QDate> parseDay(const QString& text) {
     if (text.size() != 10 || text[4] != u'-' || text[7] != u'-') {
@@ -20,8 +18,6 @@ std::optional<QDate> parseDay(const QString& text) {
     }
     return day;
 }
-
-}  // namespace
 
 Loaded<LearningDays> learningDaysFromStored(const QStringList& stored) {
     Loaded<LearningDays> loaded;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <optional>
 #include <set>
 
 namespace tirvanel {
@@ -11,6 +12,9 @@ namespace tirvanel {
 // The civil days on which the learner studied. Kept ordered so that the stored
 // list comes out sorted without another pass; the set only ever grows.
 using LearningDays = std::set<QDate>;
+
+// A day written exactly "YYYY-MM-DD", as every stored day is; none otherwise.
+std::optional<QDate> parseDay(const QString& text);
 
 // Reads the stored "learningDays" list: one "YYYY-MM-DD" text per day, in any
 // order. An entry that is not such a date is skipped and marks the value as

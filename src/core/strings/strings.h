@@ -145,6 +145,18 @@ class S {
     Q_PROPERTY(QString resumeWhereLeft READ resumeWhereLeft CONSTANT)
     Q_PROPERTY(QString sichaComplete READ sichaComplete CONSTANT)
 
+    // The daily review of words and its line on the today card.
+    Q_PROPERTY(QString reviewTitle READ reviewTitle CONSTANT)
+    Q_PROPERTY(QString reviewStart READ reviewStart CONSTANT)
+    Q_PROPERTY(QString reviewWelcome READ reviewWelcome CONSTANT)
+    Q_PROPERTY(QString reviewDone READ reviewDone CONSTANT)
+    Q_PROPERTY(QString reviewRemembered READ reviewRemembered CONSTANT)
+    Q_PROPERTY(QString reviewToSeeAgain READ reviewToSeeAgain CONSTANT)
+    Q_PROPERTY(QString reviewMore READ reviewMore CONSTANT)
+    Q_PROPERTY(QString reviewNothing READ reviewNothing CONSTANT)
+    Q_PROPERTY(QString reviewNothingDetail READ reviewNothingDetail CONSTANT)
+    Q_PROPERTY(QString reviewEnoughToday READ reviewEnoughToday CONSTANT)
+
     // The streak calendar.
     Q_PROPERTY(QString calendarLearned READ calendarLearned CONSTANT)
     Q_PROPERTY(QString calendarLight READ calendarLight CONSTANT)
@@ -297,6 +309,9 @@ public:
     Q_INVOKABLE QString version(const QString& v) const;
     Q_INVOKABLE QString calendarStreak(int n) const;
     Q_INVOKABLE QString markedFirst(int n) const;
+    Q_INVOKABLE QString reviewDue(int n) const;
+    Q_INVOKABLE QString reviewNextIn(int days) const;
+    Q_INVOKABLE QString reviewProgress(int n, int total) const;
 
     // The daily reminder.
     QString reminderBody() const;
@@ -444,6 +459,17 @@ public:
     QString hereNow() const;
     QString resumeWhereLeft() const;
     QString sichaComplete() const;
+
+    QString reviewTitle() const;
+    QString reviewStart() const;
+    QString reviewWelcome() const;
+    QString reviewDone() const;
+    QString reviewRemembered() const;
+    QString reviewToSeeAgain() const;
+    QString reviewMore() const;
+    QString reviewNothing() const;
+    QString reviewNothingDetail() const;
+    QString reviewEnoughToday() const;
     Q_INVOKABLE QString pickerPassages(int done, int total) const;
     Q_INVOKABLE QString pickerSummary(int texts, int done, int total) const;
 

@@ -37,8 +37,18 @@ Item {
         id: word
 
         WordQuestion {
+            id: wordView
+
             width: area.width
-            controller: area.controller
+            header: area.controller.header
+            streak: area.controller.streak
+            draft: area.controller.draft
+            word: area.controller.word
+            contextMarkup: area.controller.contextMarkup(wordView.markInk, wordView.markBack)
+            options: area.controller.options
+            optionStates: area.controller.optionStates
+            canAnswer: area.controller.canAnswer
+            onChose: index => area.controller.choose(index)
         }
     }
     Component {

@@ -5,14 +5,28 @@ import Tirvanel.Kit
 import Tirvanel.Game
 
 // One word question: what is asked (with the run so far), the word on its
-// card with the sentence around it, and the four choices.
+// card with the sentence around it, and the four choices. A view only: the
+// game and the daily review each bind it to their controller.
 Column {
     id: view
 
-    required property GameController controller
+    required property string header
+    required property int streak
+    required property bool draft
+    required property string word
+    // The sentence as styled text, built by the controller with the two
+    // colours below.
+    required property string contextMarkup
+    required property list<string> options
+    required property list<int> optionStates
+    required property bool canAnswer
+    readonly property color markInk: Theme.goldDeep
+    readonly property color markBack: Qt.tint(Theme.card, Qt.rgba(Theme.goldLight.r, Theme.goldLight.g, Theme.goldLight.b, 0.35))
     // The tour points at these two.
     readonly property Item card: card
     readonly property Item optionList: optionList
+
+    signal chose(int index)
 
     spacing: 14
 
@@ -28,7 +42,7 @@ Column {
             anchors.right: combo.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: view.controller.header
+            text: view.header
             font: Theme.sans(15, Font.ExtraBold)
             color: Theme.goldDeep
             elide: Text.ElideRight
@@ -39,8 +53,8 @@ Column {
             objectName: "combo-badge"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            count: view.controller.streak
-            scale: view.controller.streak >= 2 ? 1 : 0
+            count: view.streak
+            scale: view.streak >= 2 ? 1 : 0
             visible: scale > 0
 
             Behavior on scale {
@@ -56,7 +70,7 @@ Column {
 
     DraftTag {
         objectName: "question-draft"
-        visible: view.controller.draft
+        visible: view.draft
     }
 
     Rectangle {
@@ -85,7 +99,7 @@ Column {
                 objectName: "game-word"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: view.controller.word
+                text: view.word
                 font: Theme.serif(Font.Bold, 40)
                 color: Theme.ink
                 wrapMode: Text.Wrap
@@ -104,7 +118,7 @@ Column {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.RichText
-                text: view.controller.contextMarkup(Theme.goldDeep, Qt.tint(Theme.card, Qt.rgba(Theme.goldLight.r, Theme.goldLight.g, Theme.goldLight.b, 0.35)))
+                text: view.contextMarkup
                 font: Theme.serif(Font.Normal, 19)
                 color: Theme.muted
                 lineHeight: 1.7
@@ -123,7 +137,7 @@ Column {
         spacing: 10
 
         Repeater {
-            model: view.controller.options
+            model: view.options
 
             delegate: OptionTile {
                 required property string modelData
@@ -131,9 +145,9 @@ Column {
                 objectName: "option-" + index
                 width: optionList.width
                 text: modelData
-                optionState: view.controller.optionStates[index] ?? OptionTile.Idle
-                enabled: view.controller.canAnswer
-                onTapped: view.controller.choose(index)
+                optionState: view.optionStates[index] ?? OptionTile.Idle
+                enabled: view.canAnswer
+                onTapped: view.chose(index)
             }
         }
     }

@@ -186,6 +186,109 @@ Item {
             opacity: 0.85
         }
 
+        // The words the daily review brings back today, with the way to it;
+        // nothing at all when none are due.
+        Rectangle {
+            id: reviewRow
+
+            objectName: "review-row"
+            visible: today.reviewDue > 0
+            width: content.width
+            height: reviewColumn.implicitHeight + 20
+            radius: 16
+            color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.12)
+            border.width: 1
+            border.color: Qt.rgba(Theme.gold.r, Theme.gold.g, Theme.gold.b, 0.35)
+
+            Column {
+                id: reviewColumn
+
+                x: 12
+                y: 10
+                width: reviewRow.width - 24
+                spacing: 6
+
+                Item {
+                    width: reviewColumn.width
+                    height: Math.max(reviewText.implicitHeight, reviewButton.height)
+
+                    Icon {
+                        id: reviewIcon
+
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "replay"
+                        mirror: Strings.s.rightToLeft
+                        size: 20
+                        color: Theme.goldLight
+                    }
+                    Text {
+                        id: reviewText
+
+                        objectName: "review-due"
+                        anchors.left: reviewIcon.right
+                        anchors.leftMargin: 8
+                        anchors.right: reviewButton.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: today.reviewLine
+                        font: Theme.sans(15, Font.Bold)
+                        color: Theme.cream
+                        horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.Wrap
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
+                    Pressable {
+                        id: reviewButton
+
+                        objectName: "review-start"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: startText.implicitWidth + 32
+                        height: 36
+                        label: Strings.s.reviewStart + ": " + today.reviewLine
+                        focusRadius: 18
+                        onTapped: Router.go("/review")
+
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 18
+                            gradient: Gradient {
+                                GradientStop {
+                                    position: 0
+                                    color: Theme.goldLight
+                                }
+                                GradientStop {
+                                    position: 1
+                                    color: Theme.gold
+                                }
+                            }
+                        }
+                        Text {
+                            id: startText
+
+                            anchors.centerIn: parent
+                            text: Strings.s.reviewStart
+                            font: Theme.sans(14, Font.Bold)
+                            color: Theme.navyDeep
+                        }
+                    }
+                }
+                Text {
+                    objectName: "review-welcome"
+                    visible: today.reviewWelcome !== ""
+                    width: reviewColumn.width
+                    text: today.reviewWelcome
+                    font: Theme.sans(13)
+                    color: Theme.cream
+                    opacity: 0.85
+                    horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+
         Pressable {
             objectName: "new-sicha-chip"
             visible: today.newChipTextId !== ""

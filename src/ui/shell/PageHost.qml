@@ -35,6 +35,7 @@ Item {
                 case "kit": return kitGallery
                 case "study": return studyScreen
                 case "game": return gameScreen
+                case "wordReview": return reviewScreen
                 case "reading": return readingHome
                 case "vowels": return vowelTable
                 case "stage":
@@ -80,6 +81,10 @@ Item {
                     passageId: page.params.passageId
                     tapped: page.extra
                 }
+            }
+            Component {
+                id: reviewScreen
+                ReviewScreen {}
             }
             Component {
                 id: readingHome

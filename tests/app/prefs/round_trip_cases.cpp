@@ -77,6 +77,11 @@ std::vector<RoundTripCase> buildCases() {
     addString("json_compact", jsonText(progressDocument(40), QJsonDocument::Compact));
     addString("json_indented", jsonText(progressDocument(5), QJsonDocument::Indented));
     addString("json_large", jsonText(progressDocument(1000), QJsonDocument::Compact));
+    add("review_cards", QStringLiteral("reviewCards"),
+        QStringLiteral(R"({"cards":{"װאָרט|„word“, \"quoted\"":{"stability":2.3065,)"
+                       R"("difficulty":2.118103970459015,"due":"2025-06-14","last":"2025-06-11",)"
+                       R"("reviews":1,"lapses":0,"passage":"bereishis-5752/01",)"
+                       R"("position":"intro:2:4"}},"reviewedOn":"2025-06-11","reviewedCount":3})"));
 
     add("integer_zero", QStringLiteral("integer.zero"), qint64{0});
     add("integer_one", QStringLiteral("integer.one"), qint64{1});
