@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/feedback/feedback.h"
+#include "app/game/question_keys.h"
 #include "app/platform/haptics.h"
 #include "app/router/router.h"
 #include "app/sound/sfx.h"
@@ -31,7 +32,6 @@ constexpr int kSecondTryPoints = 5;
 constexpr int kWrongPoints = -2;
 constexpr int kComboEvery = 5;
 constexpr int kMaxRun = 99;
-constexpr int kOptionKeys = 4;
 
 }  // namespace
 
@@ -284,13 +284,12 @@ void DecodeGameController::again() {
 }
 
 bool DecodeGameController::pressKey(int key) {
-    const int choice = key - Qt::Key_1;
-    if (choice >= 0 && choice < kOptionKeys && canChoose(choice)) {
+    const int choice = question_keys::option(key);
+    if (choice >= 0 && canChoose(choice)) {
         choose(choice);
         return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && settled() &&
-        currentQuestion() != nullptr) {
+    if (question_keys::goesOn(key) && settled() && currentQuestion() != nullptr) {
         next();
         return true;
     }

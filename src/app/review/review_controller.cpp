@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/feedback/feedback.h"
+#include "app/game/question_keys.h"
 #include "app/platform/haptics.h"
 #include "app/router/router.h"
 #include "app/sound/sfx.h"
@@ -353,13 +354,12 @@ void ReviewController::again() {
 }
 
 bool ReviewController::pressKey(int key) {
-    const int choice = key - Qt::Key_1;
-    if (choice >= 0 && choice < 4 && canAnswer() && choice < options().size()) {
+    const int choice = question_keys::option(key);
+    if (choice >= 0 && canAnswer() && choice < options().size()) {
         choose(choice);
         return true;
     }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
-        feedbackShown()) {
+    if (question_keys::goesOn(key) && feedbackShown()) {
         proceed();
         return true;
     }
