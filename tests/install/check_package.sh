@@ -35,7 +35,7 @@ for field in Package=tirvanel Version="$version" Architecture="$arch"; do
 done
 
 # The names in Depends, without versions; an alternative (a | b) counts for each.
-depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g' | sed '/^$/d')
+depends=$(dpkg-deb -f "$deb" Depends | tr ',|' '\n' | sed -E 's/\(.*\)//; s/[[:space:]]//g' | sed '/^$/d')
 declared() { grep -qxF "$1" <<<"$depends"; }
 package_of() { dpkg -S "$1" 2>/dev/null | head -n1 | cut -d: -f1; }
 
