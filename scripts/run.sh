@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs the application. Arguments go to the application
-# (e.g. --lang en --theme dark). Without a display it starts under a
-# virtual one and saves a picture of the start screen instead.
+# Builds the application alone (not the tests) and runs it. Arguments go
+# to the application (e.g. --lang en --theme dark). Without a display it
+# starts under a virtual one and saves a picture of the start screen instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh dev
+scripts/setup.sh dev tirvanel
 
 app=build/dev/src/tirvanel
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 (when something is missing),
-# then configures and builds the given CMake preset (default: dev).
+# then configures and builds the given CMake preset (default: dev): all of
+# it, or only the given targets (scripts/setup.sh dev tirvanel: the app alone).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,6 +15,9 @@ packages=(
   qt6-translations-l10n
   qml6-module-qtquick-dialogs
   qml6-module-qt-labs-folderlistmodel
+  # The installed app: its validators, its icon's renderer, the Debian
+  # package (dpkg-shlibdeps, file) and reading a window's icon (xprop).
+  desktop-file-utils appstream librsvg2-bin dpkg-dev file x11-utils
 )
 
 missing=()
@@ -33,5 +37,6 @@ if ((${#missing[@]})); then
 fi
 
 preset="${1:-dev}"
+targets=("${@:2}")
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset"
+cmake --build --preset "$preset" ${targets[@]+--target "${targets[@]}"}

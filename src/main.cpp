@@ -13,6 +13,7 @@
 #include "ui/ui_plugins.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickStyle>
@@ -56,6 +57,18 @@ int showStartupError(QQmlApplicationEngine& engine, const QString& message,
     return kStartupFailedExit;
 }
 
+// The icon every window of the run shows; the name ties the windows to the
+// installed launcher entry (desktops that group windows by it).
+void setAppIcon() {
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(u":/assets/icon/hicolor/%1x%1/apps/app.tirvanel.tirvanel.png"_qs.arg(size),
+                     QSize(size, size));
+    }
+    QGuiApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(u"app.tirvanel.tirvanel"_qs);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -64,6 +77,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(u"Tirvanel"_qs);
     QGuiApplication::setApplicationVersion(QStringLiteral(TIRVANEL_VERSION));
     QQuickStyle::setStyle(u"Material"_qs);
+    setAppIcon();
 
     const auto parsed = tirvanel::parseStartupOptions(QCoreApplication::arguments());
     if (const auto* usage = std::get_if<tirvanel::UsageError>(&parsed)) {
