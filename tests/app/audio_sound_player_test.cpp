@@ -111,6 +111,8 @@ TEST_F(AudioPlayer, OverlappingPlaysLendFurtherPlayersUpToTheLimit) {
     player.play(Sfx::tap);
     EXPECT_EQ(player.players(Sfx::tap), 1);
     EXPECT_EQ(created, 2);
+    // The process ends with the test; it must not end while a clip decodes.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !player.loading(); }, 5000));
 }
 
 }  // namespace

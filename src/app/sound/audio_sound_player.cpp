@@ -110,6 +110,17 @@ int AudioSoundPlayer::players(Sfx clip) const {
     return found == pools_.end() ? 0 : static_cast<int>(found->second->players.size());
 }
 
+bool AudioSoundPlayer::loading() const {
+    for (const auto& [clip, pool] : pools_) {
+        for (const auto& player : pool->players) {
+            if (player->status() == QSoundEffect::Loading) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void AudioSoundPlayer::addPlayer(Sfx clip, Pool& pool) {
     auto player = std::make_unique<QSoundEffect>();
     player->setVolume(static_cast<float>(sfx::volume(clip)));

@@ -36,6 +36,11 @@ public:
     // after a failed load.
     int players(Sfx clip) const;
 
+    // Whether some valid clip is still being decoded. Qt 6.4's shared sample
+    // cache can deadlock when the process ends during a load, so whoever ends
+    // one right after playing (a test) waits for this first.
+    bool loading() const;
+
     // More overlapping plays than this restart the oldest instead.
     static constexpr int kMaxPlayers = 4;
 
