@@ -13,12 +13,13 @@ extern const Command restCommand;
 extern const Command streakCommand;
 extern const Command remindersCommand;
 extern const Command reviewCommand;
+extern const Command backupCommand;
 
 std::span<const Command* const> commands() {
     static constexpr const Command* all[] = {
         &checkCommand,   &textsCommand,     &lookupCommand,   &passageCommand,
         &contextCommand, &roundCommand,     &calendarCommand, &restCommand,
-        &streakCommand,  &remindersCommand, &reviewCommand,
+        &streakCommand,  &remindersCommand, &reviewCommand,   &backupCommand,
     };
     return all;
 }
