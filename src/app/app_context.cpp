@@ -1,5 +1,6 @@
 #include "app/app_context.h"
 
+#include "app/backup/progress_backup.h"
 #include "app/feedback/feedback.h"
 #include "app/lang/qt_translations.h"
 #include "app/platform/haptics.h"
@@ -138,6 +139,16 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
       updateBanner_(new UpdateBannerProvider(updates_, updateDismissed_, this)),
       appVersion_(new AppVersion(installedBuildNumber(), this)),
       linkOpener_(new LinkOpener(fixed_.openLinks, this)),
+      backups_(
+          new ProgressBackup({.store = fixed_.prefs.get(),
+                              .clock = &fixed_.clock,
+                              .strings = strings_,
+                              .appVersion = [this] { return appVersion_->text(); },
+                              .reload = [this] { reloadStores(); },
+                              .undoFile = fixed_.profileDir.isEmpty()
+                                              ? QString()
+                                              : fixed_.profileDir + u"/before-restore.json"_qs},
+                             this)),
       passageViews_(std::make_unique<PassageViews>(fixed_.bundle)) {
     theme_->setMode(settings_->settings().theme);
     theme_->finishChange();
@@ -181,10 +192,26 @@ void AppContext::attachTo(QQmlEngine* engine) {
     QJSEngine::setObjectOwnership(totalPoints_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(updates_, QJSEngine::CppOwnership);
     QJSEngine::setObjectOwnership(updateBanner_, QJSEngine::CppOwnership);
+    QJSEngine::setObjectOwnership(backups_, QJSEngine::CppOwnership);
     for (QObject* node : std::initializer_list<QObject*>{knownTexts_, newTexts_, unannouncedTexts_,
                                                          homeText_, homeTextDoc_}) {
         QJSEngine::setObjectOwnership(node, QJSEngine::CppOwnership);
     }
+}
+
+void AppContext::reloadStores() {
+    // Settings first: the calendar, and with it the learning days' credits,
+    // follow the city.
+    settings_->reload();
+    progress_->reload();
+    readingProgress_->reload();
+    coverage_->reload();
+    review_->reload();
+    knownTexts_->reload();
+    homeText_->reload();
+    activity_->reload();
+    updateDismissed_->reload();
+    telemetry_->reload();
 }
 
 QString AppContext::privacyUrl() const {

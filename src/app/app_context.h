@@ -17,6 +17,7 @@ namespace tirvanel {
 
 class ActivityNotifier;
 class AppVersion;
+class ProgressBackup;
 class CalendarNode;
 class CoverageNotifier;
 class Feedback;
@@ -82,6 +83,9 @@ public:
         // Ask the site for newer builds: the shipped app outside a store
         // package does; test applications do not.
         bool checkForUpdates = false;
+        // The profile's folder: the progress saved aside before a restore
+        // goes there. Empty: nowhere, and a restore is refused.
+        QString profileDir;
     };
 
     explicit AppContext(Fixed fixed, QObject* parent = nullptr);
@@ -133,8 +137,13 @@ public:
     UpdateBannerProvider* updateBanner() const { return updateBanner_; }
     AppVersion* appVersion() const { return appVersion_; }
     LinkOpener* linkOpener() const { return linkOpener_; }
+    ProgressBackup* backups() const { return backups_; }
     // The lexicon, the passages' views and the gloss pool, built on first use.
     PassageViews& passageViews() const { return *passageViews_; }
+
+    // Every store reads its value again, after the preference store was
+    // replaced whole by a restored backup; their watchers follow.
+    void reloadStores();
 
 private:
     void applyLanguage();
@@ -170,6 +179,7 @@ private:
     UpdateBannerProvider* updateBanner_;
     AppVersion* appVersion_;
     LinkOpener* linkOpener_;
+    ProgressBackup* backups_;
     std::unique_ptr<PassageViews> passageViews_;
 };
 

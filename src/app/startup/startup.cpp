@@ -88,6 +88,7 @@ std::variant<AppContext::Fixed, StartupFailure> prepareStartup(const StartupOpti
     if (!fixed.prefs) {
         return StartupFailure{u"the preferences cannot be opened: "_qs + error};
     }
+    fixed.profileDir = profile;
 
     // A machine with nowhere to play to stays quiet rather than have every
     // clip fail with warnings.

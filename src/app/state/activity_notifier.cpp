@@ -13,6 +13,17 @@ const QString kLearningDays = u"learningDays"_qs;
 ActivityNotifier::ActivityNotifier(PreferenceStore* store, const CalendarNode* calendar,
                                    QObject* parent)
     : QObject(parent), store_(store), calendar_(calendar) {
+    load();
+}
+
+void ActivityNotifier::reload() {
+    load();
+    emit changed();
+}
+
+void ActivityNotifier::load() {
+    PreferenceStore* store = store_;
+    days_ = {};
     const std::optional<QStringList> stored = store->stringList(kLearningDays);
     if (!stored) {
         // Missing means no days yet; anything else there is saved before a

@@ -29,6 +29,10 @@ public:
 
     static ActivityNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const LearningDays& days() const { return days_; }
 
     // Credits the day that studying at `instant` earns and rewrites the stored
@@ -39,6 +43,7 @@ signals:
     void changed();
 
 private:
+    void load();
     PreferenceStore* store_;
     const CalendarNode* calendar_;
     LearningDays days_;

@@ -21,6 +21,11 @@ CoverageNotifier::CoverageNotifier(PreferenceStore* store, QObject* parent)
       store_(store),
       coverage_(loadByPassage(store, kKey, &readCoverageMap, &writeCoverageMap)) {}
 
+void CoverageNotifier::reload() {
+    coverage_ = loadByPassage(store_, kKey, &readCoverageMap, &writeCoverageMap);
+    emit changed();
+}
+
 CoverageNotifier* CoverageNotifier::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::of(engine)->coverage();
 }

@@ -25,6 +25,10 @@ public:
 
     static CoverageNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const CoverageMap& coverage() const { return coverage_; }
     // The passage's coverage, empty when it has none.
     PassageCoverage coverageOf(const QString& passageId) const;

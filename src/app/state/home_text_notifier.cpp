@@ -16,6 +16,11 @@ HomeTextNotifier::HomeTextNotifier(PreferenceStore* store, QObject* parent)
     }
 }
 
+void HomeTextNotifier::reload() {
+    selected_ = store_->string(kHomeText);
+    emit changed();
+}
+
 HomeTextNotifier* HomeTextNotifier::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::of(engine)->homeText();
 }

@@ -24,6 +24,10 @@ public:
 
     static HomeTextNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const std::optional<QString>& selected() const { return selected_; }
     QString textId() const { return selected_.value_or(QString()); }
 

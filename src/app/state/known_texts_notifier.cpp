@@ -35,7 +35,19 @@ QStringList catalogueIds(const TextsProvider& texts) {
 
 KnownTextsNotifier::KnownTextsNotifier(PreferenceStore* store, const TextsProvider* texts,
                                        QObject* parent)
-    : QObject(parent), store_(store) {
+    : QObject(parent), store_(store), texts_(texts) {
+    load();
+}
+
+void KnownTextsNotifier::reload() {
+    load();
+    emit changed();
+}
+
+void KnownTextsNotifier::load() {
+    PreferenceStore* store = store_;
+    const TextsProvider* texts = texts_;
+    value_ = {};
     if (const std::optional<QStringList> known = readableList(store, kKnownTexts)) {
         value_.known = idSet(*known);
     } else {

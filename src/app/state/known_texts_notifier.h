@@ -26,6 +26,10 @@ public:
 
     static KnownTextsNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const KnownTexts& value() const { return value_; }
 
     // The learner opened the text (study or reading review).
@@ -37,9 +41,11 @@ signals:
     void changed();
 
 private:
+    void load();
     void save(KnownTexts next);
 
     PreferenceStore* store_;
+    const TextsProvider* texts_;
     KnownTexts value_;
 };
 

@@ -15,6 +15,11 @@ ProgressNotifier::ProgressNotifier(PreferenceStore* store, QObject* parent)
       store_(store),
       progress_(loadByPassage(store, kKey, &readProgressMap, &writeProgressMap)) {}
 
+void ProgressNotifier::reload() {
+    progress_ = loadByPassage(store_, kKey, &readProgressMap, &writeProgressMap);
+    emit changed();
+}
+
 ProgressNotifier* ProgressNotifier::create(QQmlEngine* engine, QJSEngine*) {
     return AppContext::of(engine)->progress();
 }

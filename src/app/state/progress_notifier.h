@@ -31,6 +31,10 @@ public:
 
     static ProgressNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const ProgressMap& progress() const { return progress_; }
     PassageProgress progressOf(const QString& passageId) const;
 

@@ -11,6 +11,16 @@ const QString kKey = u"readingProgress"_qs;
 
 ReadingProgressNotifier::ReadingProgressNotifier(PreferenceStore* store, QObject* parent)
     : QObject(parent), store_(store) {
+    load();
+}
+
+void ReadingProgressNotifier::reload() {
+    load();
+    emit changed();
+}
+
+void ReadingProgressNotifier::load() {
+    progress_ = {};
     if (!store_->contains(kKey)) {
         return;
     }

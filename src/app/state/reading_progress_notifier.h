@@ -29,6 +29,10 @@ public:
 
     static ReadingProgressNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const ReadingProgress& value() const { return progress_; }
 
     int points() const { return progress_.points; }
@@ -53,6 +57,7 @@ signals:
     void changed();
 
 private:
+    void load();
     void save(ReadingProgress next);
 
     PreferenceStore* store_;

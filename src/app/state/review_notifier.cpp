@@ -11,6 +11,16 @@ const QString kStoreKey = QString::fromLatin1(ReviewNotifier::kKey);
 
 ReviewNotifier::ReviewNotifier(PreferenceStore* store, QObject* parent)
     : QObject(parent), store_(store) {
+    load();
+}
+
+void ReviewNotifier::reload() {
+    load();
+    emit changed();
+}
+
+void ReviewNotifier::load() {
+    deck_ = {};
     if (!store_->contains(kStoreKey)) {
         return;
     }

@@ -27,6 +27,10 @@ public:
 
     static ReviewNotifier* create(QQmlEngine* engine, QJSEngine*);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
     const ReviewDeck& deck() const { return deck_; }
     // The day's review on `today`.
     DailyReview dailyReview(QDate today) const { return tirvanel::dailyReview(deck_, today); }
@@ -40,6 +44,7 @@ signals:
     void changed();
 
 private:
+    void load();
     PreferenceStore* store_;
     ReviewDeck deck_;
 };

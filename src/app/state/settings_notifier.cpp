@@ -43,6 +43,22 @@ bool refused(const char* what, const QString& value) {
 
 SettingsNotifier::SettingsNotifier(PreferenceStore* store, QObject* parent)
     : QObject(parent), store_(store) {
+    load();
+}
+
+void SettingsNotifier::reload() {
+    load();
+    emit langChanged();
+    emit themeChanged();
+    emit cityChanged();
+    emit soundChanged();
+    emit celebrationsChanged();
+    emit reminderChanged();
+    emit reminderAskedChanged();
+}
+
+void SettingsNotifier::load() {
+    PreferenceStore* store = store_;
     StoredSettings stored;
     stored.lang = readable(store, kLang, store->string(kLang), isAppLangName);
     stored.cityId = readable(store, kCityId, store->string(kCityId));

@@ -65,6 +65,10 @@ public:
     // run shows without touching what the learner has stored.
     void overrideForSession(std::optional<AppLang> lang, std::optional<ThemeMode> theme);
 
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
+
 signals:
     void langChanged();
     void themeChanged();
@@ -75,6 +79,8 @@ signals:
     void reminderAskedChanged();
 
 private:
+    void load();
+
     PreferenceStore* store_;
     Settings settings_;
 };

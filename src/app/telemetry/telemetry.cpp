@@ -204,4 +204,9 @@ void Telemetry::setTesterCode(const QString& code) {
     emit testerCodeChanged();
 }
 
+void Telemetry::reload() {
+    emit countChanged();
+    emit testerCodeChanged();
+}
+
 }  // namespace tirvanel

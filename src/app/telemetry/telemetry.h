@@ -77,6 +77,10 @@ public:
     // the epoch in base 36.
     QString sessionId();
 
+    // The store was replaced whole (a restored backup): the log and the code
+    // are read again by whoever shows them.
+    void reload();
+
 signals:
     void countChanged();
     void testerCodeChanged();

@@ -100,6 +100,11 @@ UpdateDismissedNotifier::UpdateDismissedNotifier(PreferenceStore* store, QObject
     }
 }
 
+void UpdateDismissedNotifier::reload() {
+    dismissed_ = store_->string(kDismissed);
+    emit changed();
+}
+
 void UpdateDismissedNotifier::dismiss(const AppUpdate& update) {
     dismissed_ = update.build;
     store_->setString(kDismissed, update.build);

@@ -82,6 +82,9 @@ public:
 
     const std::optional<QString>& dismissed() const { return dismissed_; }
     void dismiss(const AppUpdate& update);
+    // Reads the stored value again after the whole store was replaced (a
+    // restored backup), and tells every watcher.
+    void reload();
 
 signals:
     void changed();

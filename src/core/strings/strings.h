@@ -248,6 +248,26 @@ class S {
     Q_PROPERTY(QString betaClearConfirm READ betaClearConfirm CONSTANT)
     Q_PROPERTY(QString betaSendFailed READ betaSendFailed CONSTANT)
 
+    // Saving progress to a file and restoring it.
+    Q_PROPERTY(QString backupHeading READ backupHeading CONSTANT)
+    Q_PROPERTY(QString backupSave READ backupSave CONSTANT)
+    Q_PROPERTY(QString backupSaveNote READ backupSaveNote CONSTANT)
+    Q_PROPERTY(QString backupRestore READ backupRestore CONSTANT)
+    Q_PROPERTY(QString backupRestoreNote READ backupRestoreNote CONSTANT)
+    Q_PROPERTY(QString backupUndo READ backupUndo CONSTANT)
+    Q_PROPERTY(QString backupUndoNote READ backupUndoNote CONSTANT)
+    Q_PROPERTY(QString backupConfirmTitle READ backupConfirmTitle CONSTANT)
+    Q_PROPERTY(QString backupUndoTitle READ backupUndoTitle CONSTANT)
+    Q_PROPERTY(QString backupConfirmNote READ backupConfirmNote CONSTANT)
+    Q_PROPERTY(QString backupReplace READ backupReplace CONSTANT)
+    Q_PROPERTY(QString backupRestored READ backupRestored CONSTANT)
+    Q_PROPERTY(QString backupSaveFailed READ backupSaveFailed CONSTANT)
+    Q_PROPERTY(QString backupUnreadable READ backupUnreadable CONSTANT)
+    Q_PROPERTY(QString backupNotBackup READ backupNotBackup CONSTANT)
+    Q_PROPERTY(QString backupNewer READ backupNewer CONSTANT)
+    Q_PROPERTY(QString backupDamaged READ backupDamaged CONSTANT)
+    Q_PROPERTY(QString backupAsideFailed READ backupAsideFailed CONSTANT)
+
     // The about screen.
     Q_PROPERTY(QString aboutTagline READ aboutTagline CONSTANT)
     Q_PROPERTY(QString aboutIntro READ aboutIntro CONSTANT)
@@ -592,6 +612,32 @@ public:
     Q_INVOKABLE QString betaEvents(int n) const;
     // A desktop has no share sheet: where the data file went.
     Q_INVOKABLE QString betaSaved(const QString& path) const;
+
+    // Saving progress to a file and restoring it.
+    QString backupHeading() const;
+    QString backupSave() const;
+    QString backupSaveNote() const;
+    QString backupRestore() const;
+    QString backupRestoreNote() const;
+    QString backupUndo() const;
+    QString backupUndoNote() const;
+    QString backupConfirmTitle() const;
+    QString backupUndoTitle() const;
+    QString backupConfirmNote() const;
+    QString backupReplace() const;
+    QString backupRestored() const;
+    QString backupSaveFailed() const;
+    QString backupUnreadable() const;
+    QString backupNotBackup() const;
+    QString backupNewer() const;
+    QString backupDamaged() const;
+    QString backupAsideFailed() const;
+    Q_INVOKABLE QString backupSaved(const QString& path) const;
+    // A value of the file that its store would not read, named by its key.
+    Q_INVOKABLE QString backupBadValue(const QString& key) const;
+    // What a backup holds, one fact a line; `savedAt` already written out.
+    Q_INVOKABLE QString backupSummary(int learningDays, int passagesFinished, int points,
+                                      const QString& savedAt) const;
 
     // The about screen.
     QString aboutTagline() const;
