@@ -194,13 +194,13 @@ Item {
         function test_keyboardWalksTheRows() {
             const screen = make();
             item(screen, "setting-language").forceActiveFocus();
-            const order = ["theme-mode", "setting-sound", "setting-celebrations", "city", "share-app", "about"];
+            const order = ["theme-mode", "setting-sound", "setting-celebrations", "city", "setting-backup-save", "setting-backup-restore", "share-app", "about"];
             for (const key of order) {
                 keyClick(Qt.Key_Tab);
                 verify(item(screen, key).activeFocus, key + " has the focus");
             }
-            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
-            keyClick(Qt.Key_Tab, Qt.ShiftModifier);
+            for (let back = 0; back < 4; ++back)
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier);
             verify(item(screen, "city").activeFocus);
             const flick = item(screen, "settings-page");
             const city = item(screen, "city").mapToItem(flick, 0, 0).y;

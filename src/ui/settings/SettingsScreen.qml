@@ -6,7 +6,8 @@ import Tirvanel.Settings
 
 // The learner's settings, each stored and applied the moment it changes:
 // the tester section, language, display, sounds and celebrations, the
-// reminder, the city, sharing, about, the update check and the version.
+// reminder, the city, the progress backup, sharing, about, the update
+// check and the version.
 Rectangle {
     id: screen
 
@@ -54,6 +55,8 @@ Rectangle {
         anchors.bottom: parent.bottom
         width: parent.width
         contentHeight: column.implicitHeight + 32
+        // A question laid over the screen keeps the taps for itself.
+        enabled: !backup.asking
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -130,6 +133,14 @@ Rectangle {
 
             SettingsDivider {}
 
+            BackupSection {
+                id: backup
+
+                width: column.width
+            }
+
+            SettingsDivider {}
+
             SettingsRow {
                 objectName: "share-app"
                 icon: "share"
@@ -176,6 +187,14 @@ Rectangle {
     // The tester section and the reminder block speak through this screen's bar.
     Connections {
         target: beta
+        ignoreUnknownSignals: true
+
+        function onMessage(text: string, duration: int) {
+            screen.say(text, duration);
+        }
+    }
+    Connections {
+        target: backup
         ignoreUnknownSignals: true
 
         function onMessage(text: string, duration: int) {
