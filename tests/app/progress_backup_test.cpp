@@ -83,8 +83,9 @@ TEST_F(ProgressBackupTest, RestoreBringsBackEveryValueAndEveryStoreShowsIt) {
     ASSERT_TRUE(backups().offer(path(u"saved.json"_qs)));
     // Offering changes nothing until the learner says yes.
     EXPECT_EQ(context_->progress()->finishedCount(), 3);
-    EXPECT_EQ(backups().pendingSummary(),
-              u"Days learnt: 2\nPassages finished: 2\nPoints: 130\nSaved: 6/11/25 12:00 PM"_qs);
+    EXPECT_EQ(
+        backups().pendingSummary(),
+        u"Days learnt: 2\nPassages finished: 2\nPoints: 130\nSaved: \u20666/11/25 12:00 PM\u2069"_qs);
     backups().confirmRestore();
 
     EXPECT_EQ(rawTexts(*store_), saved);

@@ -48,10 +48,19 @@ QString ProgressBackup::pendingSummary() const {
         return {};
     }
     const BackupSummary summary = summarize(*pending_);
+    // Date and time read left to right even inside a Hebrew sentence.
     const QString savedAt =
-        QLocale().toString(pending_->savedAt.toLocalTime(), QLocale::ShortFormat);
+        u'\u2066' + QLocale().toString(pending_->savedAt.toLocalTime(), QLocale::ShortFormat) +
+        u'\u2069';
     return services_.strings->s().backupSummary(summary.learningDays, summary.passagesFinished,
                                                 summary.points, savedAt);
+}
+
+void ProgressBackup::setFilePath(const QString& path) {
+    if (filePath_ != path) {
+        filePath_ = path;
+        emit filePathChanged();
+    }
 }
 
 bool ProgressBackup::canUndo() const {

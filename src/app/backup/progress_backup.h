@@ -36,6 +36,7 @@ class ProgressBackup : public QObject {
     Q_PROPERTY(QString pendingSummary READ pendingSummary NOTIFY pendingChanged FINAL)
     Q_PROPERTY(bool pendingIsUndo READ pendingIsUndo NOTIFY pendingChanged FINAL)
     Q_PROPERTY(bool canUndo READ canUndo NOTIFY canUndoChanged FINAL)
+    Q_PROPERTY(QString filePath READ filePath WRITE setFilePath NOTIFY filePathChanged FINAL)
 
 public:
     static constexpr auto kPathVariable = "TIRVANEL_BACKUP_PATH";
@@ -61,7 +62,7 @@ public:
     bool canUndo() const;
     const QString& undoFile() const { return services_.undoFile; }
     const QString& filePath() const { return filePath_; }
-    void setFilePath(const QString& path) { filePath_ = path; }
+    void setFilePath(const QString& path);
 
     // The learner pressed "Save progress to a file" / "Restore from a file".
     Q_INVOKABLE void save();
@@ -87,6 +88,7 @@ public:
 signals:
     void pendingChanged();
     void canUndoChanged();
+    void filePathChanged();
     void chooseSaveFile(const QUrl& folder, const QString& fileName);
     void chooseOpenFile(const QUrl& folder);
     void confirm();
