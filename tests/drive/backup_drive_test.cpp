@@ -126,6 +126,18 @@ TEST_F(BackupDriveTest, PlaySaveReplayRestoreAndMoveToAnotherProfile) {
     ASSERT_NO_FATAL_FAILURE(openSettings());
     EXPECT_EQ(restore(), summary);
     EXPECT_EQ(prefs(), saved);
+    // Home, under the settings all along, shows the restored stars.
+    int stars = 0;
+    const QJsonObject progress = storedDocument(saved, u"passageProgress"_qs);
+    for (const QJsonValue& passage : progress) {
+        stars += passage.toObject().value(u"stars"_qs).toInt();
+    }
+    ASSERT_GT(stars, 0) << text(progress);
+    ASSERT_TRUE(does(u"tap settings-back"_qs));
+    ASSERT_TRUE(does(u"wait today-stars"_qs));
+    ASSERT_TRUE(does(u"settle"_qs));
+    EXPECT_TRUE(textOf(items(), u"today-stars"_qs).startsWith(u"stars: %1/"_qs.arg(stars)))
+        << textOf(items(), u"today-stars"_qs).toStdString();
     ASSERT_NO_FATAL_FAILURE(quit());
 }
 
