@@ -1,5 +1,7 @@
 #include "app/backup/progress_backup.h"
 #include "app/app_context.h"
+#include "app/backup/store_backup.h"
+#include "app/prefs/ini_preference_store.h"
 #include "app/prefs/memory_preference_store.h"
 #include "app/state/activity_notifier.h"
 #include "app/state/home_text_notifier.h"
@@ -220,6 +222,60 @@ TEST_F(ProgressBackupTest, UnreadableValuesStayOutOfTheFile) {
     EXPECT_FALSE(keys.contains(u"passageProgress"_qs));
     EXPECT_TRUE(keys.contains(u"passageProgress.unreadable"_qs));
     EXPECT_TRUE(keys.contains(u"other.key"_qs));
+}
+
+// Every key the app stores, each of its kind, plus a copy kept aside and a key
+// of a newer version: written from one profile's file store to a backup and
+// restored into another profile, they come back as the same texts, also once
+// the second profile is opened again from its file.
+TEST(ProgressBackupFiles, EveryKeyRoundTripsIntoAnotherProfile) {
+    QTemporaryDir dir;
+    QString error;
+    auto from = IniPreferenceStore::open(dir.filePath(u"a/tirvanel.ini"_qs), &error);
+    ASSERT_TRUE(from) << error.toStdString();
+    from->setString(u"homeText"_qs, u"tx_zeta"_qs);
+    from->setStringList(u"knownTexts"_qs, {u"tx_zeta"_qs});  // one item: not a text
+    from->setStringList(u"announcedTexts"_qs, {});           // empty: not missing
+    from->setString(u"passageProgress"_qs,
+                    uR"({"zeta/01":{"bestScore":90,"stars":3,"plays":1,"points":90}})"_qs);
+    from->setString(u"passageCoverage"_qs, u"{}"_qs);
+    from->setString(u"readingProgress"_qs, uR"({"points":12})"_qs);
+    from->setString(u"reviewCards"_qs, uR"({"cards":{}})"_qs);
+    from->setStringList(u"learningDays"_qs, {u"2025-06-10"_qs, u"2025-06-11"_qs});
+    from->setString(u"lang"_qs, u"en"_qs);
+    from->setString(u"cityId"_qs, u"london"_qs);
+    from->setBoolean(u"sound"_qs, false);
+    from->setBoolean(u"celebrations"_qs, true);
+    from->setBoolean(u"reminder"_qs, true);
+    from->setInteger(u"reminderMinutes"_qs, 0);
+    from->setString(u"theme"_qs, u"dark"_qs);
+    from->setBoolean(u"reminderAsked"_qs, true);
+    from->setString(u"updateDismissed"_qs, u"42"_qs);
+    from->setString(u"updateCheckedAt"_qs, u"2025-06-11T11:59:00.000"_qs);
+    from->setStringList(u"betaEvents"_qs, {uR"({"t":"2025-06-11T12:00:00Z","e":"tap"})"_qs});
+    from->setString(u"betaTester"_qs, u"T01"_qs);
+    from->setBoolean(u"tour.study"_qs, true);
+    from->setBoolean(u"tour.game"_qs, false);
+    from->setString(u"sound.unreadable"_qs, u"loud"_qs);
+    from->setString(u"readingSize"_qs, u"large"_qs);
+    from->flush();
+    const Texts saved = rawTexts(*from);
+
+    const QString file = dir.filePath(u"backup.json"_qs);
+    const Backup written = snapshotOf(*from, QDateTime::currentDateTimeUtc(), u"1"_qs);
+    ASSERT_EQ(written.values.size(), static_cast<std::size_t>(saved.size()));
+    ASSERT_TRUE(writeBackupFile(file, written));
+
+    auto to = IniPreferenceStore::open(dir.filePath(u"b/tirvanel.ini"_qs), &error);
+    ASSERT_TRUE(to) << error.toStdString();
+    to->setString(u"theme"_qs, u"light"_qs);
+    to->setString(u"onlyHere"_qs, u"gone after the restore"_qs);
+    replaceAll(*to, readBackupFile(file));
+    EXPECT_EQ(rawTexts(*to), saved);
+    to.reset();
+    auto reopened = IniPreferenceStore::open(dir.filePath(u"b/tirvanel.ini"_qs), &error);
+    ASSERT_TRUE(reopened) << error.toStdString();
+    EXPECT_EQ(rawTexts(*reopened), saved);
 }
 
 }  // namespace
