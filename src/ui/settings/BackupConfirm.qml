@@ -15,6 +15,7 @@ FocusScope {
     function open() {
         confirm.visible = true;
         cancelButton.forceActiveFocus();
+        appear.restart();
     }
 
     function close() {
@@ -70,6 +71,26 @@ FocusScope {
         color: Theme.card
         border.width: 1
         border.color: Theme.line
+
+        ParallelAnimation {
+            id: appear
+
+            NumberAnimation {
+                target: card
+                property: "scale"
+                from: 0.94
+                to: 1
+                duration: Theme.reduceMotion ? 0 : 180
+                easing.type: Easing.OutCubic
+            }
+            NumberAnimation {
+                target: card
+                property: "opacity"
+                from: 0
+                to: 1
+                duration: Theme.reduceMotion ? 0 : 140
+            }
+        }
 
         // Presses on the card stay on the card.
         MouseArea {
