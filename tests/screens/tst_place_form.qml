@@ -136,6 +136,25 @@ Item {
             verify(item(form, "place-no-zone").visible);
         }
 
+        // Tab walks the form down to its buttons, each scrolled into sight.
+        function test_keyboardReachesTheButtonsInSight() {
+            const form = openForm();
+            const cancel = item(form, "place-cancel");
+            const order = [];
+            for (let i = 0; i < 20 && !cancel.activeFocus; ++i) {
+                keyClick(Qt.Key_Tab);
+                const focused = form.contentItem.Window.activeFocusItem;
+                order.push(focused ? focused.objectName : "");
+            }
+            verify(cancel.activeFocus, "reached by Tab: " + order.join(", "));
+            const top = cancel.mapToItem(form.contentItem, 0, 0).y;
+            verify(top >= 0 && top + cancel.height <= form.height, "in sight: " + top);
+            for (const key of ["place-latitude", "place-zone-search", "place-israel", "place-candles"])
+                verify(order.indexOf(key) >= 0, key + " in " + order.join(", "));
+            keyClick(Qt.Key_Space);
+            tryCompare(form, "visible", false);
+        }
+
         function test_savedPlaceIsTheChosenCityAtOnce() {
             const form = openForm();
             type(form, "place-name", "Cape Town");

@@ -19,6 +19,7 @@ Column {
     property alias input: input
 
     signal edited(string text)
+    signal focused
 
     width: parent ? parent.width : 360
     spacing: 4
@@ -42,6 +43,10 @@ Column {
         Accessible.name: field.label
         Accessible.description: field.error !== "" ? field.error : field.hint
         onTextEdited: field.edited(input.text)
+        onActiveFocusChanged: {
+            if (input.activeFocus)
+                field.focused();
+        }
     }
     Text {
         objectName: field.key + "-" + (field.error !== "" ? "error" : "hint")

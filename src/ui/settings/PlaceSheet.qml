@@ -65,6 +65,7 @@ BottomSheet {
             label: Strings.s.placeName
             error: sheet.form.nameError
             onEdited: text => sheet.form.name = text
+            onFocused: sheet.reveal(name)
         }
         Row {
             width: parent.width
@@ -81,6 +82,7 @@ BottomSheet {
                 hint: Strings.s.placeLatitudeHint
                 error: sheet.form.latitudeError
                 onEdited: text => sheet.form.latitude = text
+                onFocused: sheet.reveal(latitude)
             }
             PlaceField {
                 id: longitude
@@ -93,6 +95,7 @@ BottomSheet {
                 hint: Strings.s.placeLongitudeHint
                 error: sheet.form.longitudeError
                 onEdited: text => sheet.form.longitude = text
+                onFocused: sheet.reveal(longitude)
             }
         }
         Row {
@@ -129,6 +132,10 @@ BottomSheet {
             Accessible.name: Strings.s.placeZoneSearch
             onTextEdited: sheet.form.zoneSearch = search.text
             Keys.onDownPressed: zoneList.forceActiveFocus()
+            onActiveFocusChanged: {
+                if (search.activeFocus)
+                    sheet.reveal(search);
+            }
             Keys.onReturnPressed: {
                 if (sheet.form.zones.length > 0)
                     sheet.form.timeZone = sheet.form.zones[0];
@@ -149,6 +156,10 @@ BottomSheet {
             Accessible.role: Accessible.List
             Accessible.name: Strings.s.placeZone
             Keys.onReturnPressed: sheet.form.timeZone = sheet.form.zones[zoneList.currentIndex]
+            onActiveFocusChanged: {
+                if (zoneList.activeFocus)
+                    sheet.reveal(zoneList);
+            }
             Keys.onSpacePressed: sheet.form.timeZone = sheet.form.zones[zoneList.currentIndex]
             ScrollBar.vertical: ScrollBar {}
 
@@ -182,19 +193,34 @@ BottomSheet {
             label: Strings.s.placeElevation
             error: sheet.form.elevationError
             onEdited: text => sheet.form.elevation = text
+            onFocused: sheet.reveal(elevation)
         }
         SettingsSwitchRow {
+            id: israel
+
             objectName: "place-israel"
             width: parent.width
             text: Strings.s.placeIsrael
             note: Strings.s.placeIsraelNote
             checked: sheet.form.inIsrael
             onToggled: on => sheet.form.inIsrael = on
+            onActiveFocusChanged: {
+                if (israel.activeFocus)
+                    sheet.reveal(israel);
+            }
         }
         PlaceCandles {
+            id: candles
+
             form: sheet.form
+            onActiveFocusChanged: {
+                if (candles.activeFocus)
+                    sheet.reveal(candles);
+            }
         }
         Row {
+            id: buttons
+
             width: parent.width
             spacing: 12
 
@@ -202,12 +228,20 @@ BottomSheet {
                 width: (parent.width - 12) / 2
                 objectName: "place-cancel"
                 text: Strings.s.placeCancel
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        sheet.reveal(buttons);
+                }
                 onTapped: sheet.close()
             }
             GoldButton {
                 width: (parent.width - 12) / 2
                 objectName: "place-save"
                 icon: "check"
+                onActiveFocusChanged: {
+                    if (activeFocus)
+                        sheet.reveal(buttons);
+                }
                 text: Strings.s.placeSave
                 enabled: sheet.form.canSave
                 onTapped: {
