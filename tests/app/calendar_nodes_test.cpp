@@ -4,6 +4,7 @@
 #include "app/state/clock.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/streak_node.h"
+#include "core/calendar/custom_place.h"
 #include "core/calendar/zmanim.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +153,37 @@ TEST_F(CalendarNodes, CityChangeMovesTheStreakToTheNewCalendar) {
     settings->setCity(u"jerusalem"_qs);
     EXPECT_EQ(streak->days(), 2);
     EXPECT_EQ(changed.count(), 1);
+}
+
+// The learner's own place is followed at once, as a city is: a place in the
+// Land of Israel makes 16 Tishri a learning day, and another place of the
+// same kind rebuilds the calendar again.
+TEST_F(CalendarNodes, TheOwnPlaceIsFollowedAtOnce) {
+    store.setStringList(kKey, {u"2025-10-06"_qs, u"2025-10-08"_qs});
+    wall = newYork({2025, 10, 9}, {12, 0});
+    build();
+    EXPECT_EQ(streak->days(), 1);  // 16 Tishri is Yom Tov in Brooklyn
+    QSignalSpy rebuilt(calendar.get(), &CalendarNode::calendarChanged);
+    QSignalSpy changed(streak.get(), &StreakNode::streakChanged);
+    const City place =
+        customPlace(u"Efrat"_qs, 31.6536, 35.1497, u"Asia/Jerusalem"_qs, 900, true, 30);
+    ASSERT_TRUE(settings->setPlace(place));
+    EXPECT_EQ(rebuilt.count(), 1);
+    EXPECT_EQ(calendar->cityId(), u"custom");
+    EXPECT_EQ(calendar->calendar().city(), place);
+    EXPECT_EQ(streak->days(), 2);
+    EXPECT_EQ(changed.count(), 1);
+
+    City higher = place;
+    higher.elevation = 950;
+    ASSERT_TRUE(settings->setPlace(higher));
+    EXPECT_EQ(rebuilt.count(), 2);
+    EXPECT_EQ(calendar->calendar().city().elevation, 950);
+
+    settings->setCity(u"brooklyn"_qs);  // the place stays stored for next time
+    EXPECT_EQ(calendar->cityId(), u"brooklyn");
+    EXPECT_EQ(settings->settings().place, higher);
+    EXPECT_EQ(streak->days(), 1);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/state/settings_notifier.h"
 #include "app/prefs/memory_preference_store.h"
 #include "app/state/strings_provider.h"
+#include "core/calendar/custom_place.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -196,6 +197,10 @@ INSTANTIATE_TEST_SUITE_P(
         cityCase("CityNotInTheTable", u"atlantis"_qs)),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A stored place one degree past the pole.
+const QString kPlaceAtTheNorthPole =
+    uR"({"name":"Pole","latitude":91,"longitude":0,"timeZone":"UTC","elevation":0,"inIsrael":false,"candleMinutes":18})"_qs;
+
 struct RejectedStoredCase {
     const char* key;
     QString stored;
@@ -216,14 +221,16 @@ TEST_P(RejectedStoredValue, IsKeptAsideAndTheDefaultHeld) {
     EXPECT_FALSE(store.contains(key + u".unreadable.2"_qs));
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RejectedStoredValue,
-                         ::testing::Values(RejectedStoredCase{"lang", u"fr"_qs},
-                                           RejectedStoredCase{"lang", u"EN"_qs},
-                                           RejectedStoredCase{"theme", u"purple"_qs},
-                                           RejectedStoredCase{"reminderMinutes", u"1440"_qs},
-                                           RejectedStoredCase{"reminderMinutes", u"-5"_qs},
-                                           RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
-                                           RejectedStoredCase{"sound", u"yes"_qs}));
+INSTANTIATE_TEST_SUITE_P(
+    Values, RejectedStoredValue,
+    ::testing::Values(RejectedStoredCase{"lang", u"fr"_qs}, RejectedStoredCase{"lang", u"EN"_qs},
+                      RejectedStoredCase{"theme", u"purple"_qs},
+                      RejectedStoredCase{"reminderMinutes", u"1440"_qs},
+                      RejectedStoredCase{"reminderMinutes", u"-5"_qs},
+                      RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
+                      RejectedStoredCase{"sound", u"yes"_qs},
+                      RejectedStoredCase{"customPlace", u"{"_qs},
+                      RejectedStoredCase{"customPlace", kPlaceAtTheNorthPole}));
 
 TEST(SettingsNotifier, ValuesReadAsTheyStandAreNotKeptAside) {
     MemoryPreferenceStore store;
@@ -284,6 +291,35 @@ TEST(StringsProvider, FollowsTheLanguageOnly) {
     settings.setLang(AppLang::en);
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(strings.s().appName(), u"Tirvanel");
+}
+
+// The own place: written with the id that chooses it, read back whole at the
+// next start; one the calendar could not use is refused unwritten; a stored
+// one that no longer reads leaves the default city with the value kept.
+TEST(SettingsNotifier, TheOwnPlaceIsStoredChosenAndReadBack) {
+    MemoryPreferenceStore store;
+    const City place =
+        customPlace(u"Cape Town"_qs, -33.9249, 18.4241, u"Africa/Johannesburg"_qs, 25, false, 18);
+    {
+        SettingsNotifier notifier(&store);
+        QSignalSpy changed(&notifier, &SettingsNotifier::cityChanged);
+        City nowhere = place;
+        nowhere.latitude = -100;
+        EXPECT_FALSE(notifier.setPlace(nowhere));
+        EXPECT_FALSE(store.contains(u"customPlace"_qs));
+        EXPECT_EQ(changed.count(), 0);
+        EXPECT_TRUE(notifier.setPlace(place));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(store.string(u"cityId"_qs), u"custom");
+    }
+    const SettingsNotifier next(&store);
+    EXPECT_EQ(next.settings().city(), place);
+    EXPECT_EQ(next.cityId(), u"custom");
+
+    store.setRaw(u"customPlace"_qs, u"{\"name\":\"Cape Town\"}"_qs);  // left by another build
+    const SettingsNotifier broken(&store);
+    EXPECT_EQ(broken.settings().city().id, u"brooklyn");
+    EXPECT_EQ(store.raw(u"customPlace.unreadable"_qs), u"{\"name\":\"Cape Town\"}");
 }
 
 }  // namespace

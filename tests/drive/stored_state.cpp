@@ -28,6 +28,7 @@ const std::map<QString, Kind>& ownedKeys() {
         {u"learningDays"_qs, Kind::list},
         {u"lang"_qs, Kind::text},
         {u"cityId"_qs, Kind::text},
+        {u"customPlace"_qs, Kind::document},
         {u"sound"_qs, Kind::boolean},
         {u"celebrations"_qs, Kind::boolean},
         {u"reminder"_qs, Kind::boolean},

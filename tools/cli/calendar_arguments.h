@@ -1,7 +1,8 @@
 #pragma once
 
-// The options that the calendar commands share: a city id, civil dates and a
-// wall-clock time in the city's zone. Anything malformed is a usage error.
+// The options that the calendar commands share: a city id or a place, civil
+// dates and a wall-clock time in the city's zone. Anything malformed is a
+// usage error.
 
 #include "command.h"
 
@@ -13,8 +14,11 @@
 
 namespace tirvanel::cli {
 
-// The city named by --city; an unknown id is a mistake here, not Brooklyn.
-const City& cityOption(const Invocation& invocation, std::string_view command);
+// The city named by --city (an unknown id is a mistake here, not Brooklyn),
+// or the place of --place LAT,LON,ZONE[,ELEVATION] with --israel (the Land of
+// Israel's calendar; otherwise the diaspora's) and --candle-minutes M (30 in
+// Israel, 18 elsewhere by default). Exactly one of --city and --place.
+City cityOption(const Invocation& invocation, std::string_view command);
 
 // A required "YYYY-MM-DD" option.
 QDate dateOption(const Invocation& invocation, const QString& name, std::string_view command);

@@ -17,7 +17,8 @@ namespace tirvanel::cli {
 namespace {
 
 constexpr std::string_view kName = "calendar";
-constexpr OptionSpec options[] = {{"--city", true}, {"--from", true}, {"--to", true}};
+constexpr OptionSpec options[] = {{"--city", true},           {"--place", true}, {"--israel"},
+                                  {"--candle-minutes", true}, {"--from", true},  {"--to", true}};
 
 boost::json::value fastJson(const JewishDate& hebrew) {
     const std::optional<TzomInfo> fast = getTzomInfo(hebrew);
@@ -60,7 +61,7 @@ boost::json::value dayJson(const LearningCalendar& calendar, QDate day) {
 
 int run(const Invocation& invocation, Output& out) {
     initializeZmanim();
-    const City& city = cityOption(invocation, kName);
+    const City city = cityOption(invocation, kName);
     const QDate from = dateOption(invocation, u"--from"_qs, kName);
     const QDate to = dateOption(invocation, u"--to"_qs, kName);
     if (from > to) {
@@ -79,7 +80,9 @@ int run(const Invocation& invocation, Output& out) {
 
 extern const Command calendarCommand = {
     .name = kName,
-    .arguments = "--city CITY_ID --from YYYY-MM-DD --to YYYY-MM-DD",
+    .arguments =
+        "(--city CITY_ID | --place LAT,LON,ZONE[,ELEVATION] [--israel] [--candle-minutes M]) "
+        "--from YYYY-MM-DD --to YYYY-MM-DD",
     .summary =
         "each civil day's Hebrew date, holidays, learning-day flags and sun times, "
         "as JSON Lines",

@@ -18,7 +18,8 @@ namespace {
 
 constexpr std::string_view kName = "reminders";
 constexpr OptionSpec options[] = {
-    {"--city", true}, {"--at", true}, {"--minutes", true}, {"--days", true}};
+    {"--city", true}, {"--place", true},   {"--israel"},    {"--candle-minutes", true},
+    {"--at", true},   {"--minutes", true}, {"--days", true}};
 constexpr int kMinutesPerDay = 24 * 60;
 
 // Whole minutes after midnight, as the setting holds them: 0 to 1439.
@@ -38,7 +39,7 @@ int minutesOption(const Invocation& invocation) {
 
 int run(const Invocation& invocation, Output& out) {
     initializeZmanim();
-    const City& city = cityOption(invocation, kName);
+    const City city = cityOption(invocation, kName);
     const QDateTime at = instantOption(invocation, u"--at"_qs, city, kName);
     const int minutes = minutesOption(invocation);
     const LearningDays days = daysOption(invocation, u"--days"_qs, kName);
@@ -54,7 +55,9 @@ int run(const Invocation& invocation, Output& out) {
 
 extern const Command remindersCommand = {
     .name = kName,
-    .arguments = "--city CITY_ID --at YYYY-MM-DDTHH:MM:SS --minutes M [--days YYYY-MM-DD,...]",
+    .arguments =
+        "(--city CITY_ID | --place LAT,LON,ZONE[,ELEVATION] [--israel] [--candle-minutes M]) "
+        "--at YYYY-MM-DDTHH:MM:SS --minutes M [--days YYYY-MM-DD,...]",
     .summary = "the daily reminder's planned times, wall-clock in the city's zone, as JSON Lines",
     .positionalCount = 0,
     .options = options,

@@ -12,11 +12,12 @@ namespace tirvanel::cli {
 namespace {
 
 constexpr std::string_view kName = "rest";
-constexpr OptionSpec options[] = {{"--city", true}, {"--at", true}};
+constexpr OptionSpec options[] = {
+    {"--city", true}, {"--place", true}, {"--israel"}, {"--candle-minutes", true}, {"--at", true}};
 
 int run(const Invocation& invocation, Output& out) {
     initializeZmanim();
-    const City& city = cityOption(invocation, kName);
+    const City city = cityOption(invocation, kName);
     const QDateTime at = instantOption(invocation, u"--at"_qs, city, kName);
     const RestStatus status = restStatusAt(city, at);
     out.jsonLine(boost::json::object{{"shabbat", status.shabbat}, {"yomTov", status.yomTov}});
@@ -27,7 +28,9 @@ int run(const Invocation& invocation, Output& out) {
 
 extern const Command restCommand = {
     .name = kName,
-    .arguments = "--city CITY_ID --at YYYY-MM-DDTHH:MM:SS",
+    .arguments =
+        "(--city CITY_ID | --place LAT,LON,ZONE[,ELEVATION] [--israel] [--candle-minutes M]) "
+        "--at YYYY-MM-DDTHH:MM:SS",
     .summary = "whether Shabbos or Yom Tov is in force at that wall-clock time of the city",
     .positionalCount = 0,
     .options = options,

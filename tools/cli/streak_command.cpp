@@ -14,11 +14,12 @@ namespace tirvanel::cli {
 namespace {
 
 constexpr std::string_view kName = "streak";
-constexpr OptionSpec options[] = {{"--city", true}, {"--at", true}, {"--days", true}};
+constexpr OptionSpec options[] = {{"--city", true},           {"--place", true}, {"--israel"},
+                                  {"--candle-minutes", true}, {"--at", true},    {"--days", true}};
 
 int run(const Invocation& invocation, Output& out) {
     initializeZmanim();
-    const City& city = cityOption(invocation, kName);
+    const City city = cityOption(invocation, kName);
     const QDateTime at = instantOption(invocation, u"--at"_qs, city, kName);
     const LearningDays days = daysOption(invocation, u"--days"_qs, kName);
     const LearningCalendar calendar(city);
@@ -36,7 +37,9 @@ int run(const Invocation& invocation, Output& out) {
 
 extern const Command streakCommand = {
     .name = kName,
-    .arguments = "--city CITY_ID --at YYYY-MM-DDTHH:MM:SS [--days YYYY-MM-DD,...]",
+    .arguments =
+        "(--city CITY_ID | --place LAT,LON,ZONE[,ELEVATION] [--israel] [--candle-minutes M]) "
+        "--at YYYY-MM-DDTHH:MM:SS [--days YYYY-MM-DD,...]",
     .summary = "the streak and whether that day is learnt, with the day a study then credits",
     .positionalCount = 0,
     .options = options,

@@ -3,6 +3,7 @@
 #include "app/app_context.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/strings_provider.h"
+#include "core/calendar/custom_place.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>
@@ -68,6 +69,8 @@ void CityChoices::recompute() {
     const Settings& settings = context_->settings()->settings();
     views_ = cityRegions(settings.cityId, settings.lang);
     chosenName_ = cityName(settings.city(), settings.lang);
+    placeName_ = settings.place ? settings.place->name : QString();
+    placeChosen_ = settings.place && settings.cityId == kCustomCityId;
     regions_.clear();
     for (const CityRegionView& view : views_) {
         QVariantList pills;

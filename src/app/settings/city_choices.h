@@ -46,6 +46,10 @@ class CityChoices : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QVariantList regions READ regions NOTIFY changed FINAL)
     // Brooklyn's name when the stored id is one the table lacks.
     Q_PROPERTY(QString chosenName READ chosenName NOTIFY changed FINAL)
+    // The learner's own place: its name (empty while none is stored) and
+    // whether it is the chosen city.
+    Q_PROPERTY(QString placeName READ placeName NOTIFY changed FINAL)
+    Q_PROPERTY(bool placeChosen READ placeChosen NOTIFY changed FINAL)
 
 public:
     explicit CityChoices(QObject* parent = nullptr);
@@ -58,6 +62,8 @@ public:
     const QList<CityRegionView>& regionViews() const { return views_; }
     QVariantList regions() const { return regions_; }
     QString chosenName() const { return chosenName_; }
+    QString placeName() const { return placeName_; }
+    bool placeChosen() const { return placeChosen_; }
 
     // Stores the city, even when it is the one already chosen.
     Q_INVOKABLE void choose(const QString& id);
@@ -72,6 +78,8 @@ private:
     QList<CityRegionView> views_;
     QVariantList regions_;
     QString chosenName_;
+    QString placeName_;
+    bool placeChosen_ = false;
 };
 
 }  // namespace tirvanel

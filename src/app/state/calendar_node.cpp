@@ -7,7 +7,7 @@
 namespace tirvanel {
 
 CalendarNode::CalendarNode(const SettingsNotifier* settings, QObject* parent)
-    : QObject(parent), settings_(settings), calendar_(cityOrBrooklyn(settings->settings().cityId)) {
+    : QObject(parent), settings_(settings), calendar_(settings->settings().city()) {
     connect(settings, &SettingsNotifier::cityChanged, this, &CalendarNode::cityMayHaveChanged);
 }
 
@@ -17,7 +17,7 @@ CalendarNode* CalendarNode::create(QQmlEngine* engine, QJSEngine*) {
 
 void CalendarNode::cityMayHaveChanged() {
     // Two unknown ids both mean Brooklyn: the same calendar, nothing to rebuild.
-    const City& city = cityOrBrooklyn(settings_->settings().cityId);
+    const City& city = settings_->settings().city();
     if (city == calendar_.city()) {
         return;
     }

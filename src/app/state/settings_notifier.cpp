@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/prefs/preference_store.h"
+#include "core/calendar/custom_place.h"
 
 #include <utility>
 
@@ -17,6 +18,11 @@ const QString kReminder = u"reminder"_qs;
 const QString kReminderMinutes = u"reminderMinutes"_qs;
 const QString kTheme = u"theme"_qs;
 const QString kReminderAsked = u"reminderAsked"_qs;
+const QString kCustomPlace = u"customPlace"_qs;
+
+bool isStoredPlace(const QString& text) {
+    return placeFromJson(text).has_value();
+}
 
 // A value that is there but cannot be read, or that the reader would not take
 // as it stands, is saved aside before the default takes its place, so a later
@@ -68,6 +74,7 @@ void SettingsNotifier::load() {
     stored.reminderMinutes =
         readable(store, kReminderMinutes, store->integer(kReminderMinutes), isReminderTime);
     stored.theme = readable(store, kTheme, store->string(kTheme), isThemeModeName);
+    stored.place = readable(store, kCustomPlace, store->string(kCustomPlace), isStoredPlace);
     settings_ = settingsFrom(stored);
 }
 
@@ -133,6 +140,20 @@ void SettingsNotifier::setCity(const QString& id) {
         settings_.cityId = id;
         emit cityChanged();
     }
+}
+
+bool SettingsNotifier::setPlace(const City& place) {
+    if (place.id != kCustomCityId || placeProblem(place)) {
+        return refused("the place", place.name);
+    }
+    store_->setString(kCustomPlace, placeToJson(place));
+    store_->setString(kCityId, place.id);
+    if (settings_.cityId != place.id || settings_.place != place) {
+        settings_.cityId = place.id;
+        settings_.place = place;
+        emit cityChanged();
+    }
+    return true;
 }
 
 void SettingsNotifier::setReminder(bool on) {

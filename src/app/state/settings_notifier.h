@@ -49,7 +49,8 @@ public:
     // The setters that take a name or a number refuse (answer false, change
     // and write nothing) what the next start would not read back as given:
     // an unknown language or theme name, a reminder time outside 0..1439
-    // minutes. A city id is read back as stored, known to the table or not.
+    // minutes. A city id is read back as stored, known to the table or not;
+    // "custom" means the own place while one is stored.
     void setLang(AppLang lang);
     void setTheme(ThemeMode mode);
     Q_INVOKABLE bool setLang(const QString& name);
@@ -57,6 +58,9 @@ public:
     Q_INVOKABLE void setSound(bool on);
     Q_INVOKABLE void setCelebrations(bool on);
     Q_INVOKABLE void setCity(const QString& id);
+    // Stores the learner's own place and chooses it (the city "custom"); a
+    // place the calendar cannot use is refused.
+    bool setPlace(const City& place);
     Q_INVOKABLE void setReminder(bool on);
     Q_INVOKABLE bool setReminderMinutes(int minutes);
     Q_INVOKABLE void markReminderAsked();

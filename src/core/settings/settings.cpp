@@ -1,5 +1,7 @@
 #include "core/settings/settings.h"
 
+#include "core/calendar/custom_place.h"
+
 namespace tirvanel {
 
 QString themeModeName(ThemeMode mode) {
@@ -37,6 +39,9 @@ bool isReminderTime(qint64 minutes) {
 }
 
 const City& Settings::city() const {
+    if (cityId == kCustomCityId && place) {
+        return *place;
+    }
     return cityOrBrooklyn(cityId);
 }
 
@@ -57,6 +62,9 @@ Settings settingsFrom(const StoredSettings& stored) {
     }
     if (stored.theme) {
         settings.theme = themeModeFromName(*stored.theme);
+    }
+    if (stored.place) {
+        settings.place = placeFromJson(*stored.place);
     }
     return settings;
 }

@@ -32,8 +32,12 @@ struct Settings {
     bool reminder = false;
     int reminderMinutes = 20 * 60;
     ThemeMode theme = ThemeMode::system;
+    // The learner's own place, chosen as the city "custom"; kept while
+    // another city is chosen so that choosing it again needs no new form.
+    std::optional<City> place;
 
-    // The chosen city; Brooklyn when the table no longer has `cityId`, which
+    // The chosen city: the own place for "custom" when there is one; Brooklyn
+    // when the table no longer has `cityId` (or "custom" has no place), which
     // is kept as stored.
     const City& city() const;
 
@@ -50,6 +54,7 @@ struct StoredSettings {
     std::optional<bool> reminder;
     std::optional<qint64> reminderMinutes;
     std::optional<QString> theme;
+    std::optional<QString> place;  // the stored JSON of the own place
 };
 
 Settings settingsFrom(const StoredSettings& stored);

@@ -222,6 +222,27 @@ class S {
     Q_PROPERTY(QString cityTitle READ cityTitle CONSTANT)
     Q_PROPERTY(QString cityNote READ cityNote CONSTANT)
 
+    // The own place of the city picker and its form.
+    Q_PROPERTY(QString cityCustom READ cityCustom CONSTANT)
+    Q_PROPERTY(QString placeTitle READ placeTitle CONSTANT)
+    Q_PROPERTY(QString placeNote READ placeNote CONSTANT)
+    Q_PROPERTY(QString placeName READ placeName CONSTANT)
+    Q_PROPERTY(QString placeLatitude READ placeLatitude CONSTANT)
+    Q_PROPERTY(QString placeLatitudeHint READ placeLatitudeHint CONSTANT)
+    Q_PROPERTY(QString placeLongitude READ placeLongitude CONSTANT)
+    Q_PROPERTY(QString placeLongitudeHint READ placeLongitudeHint CONSTANT)
+    Q_PROPERTY(QString placeZone READ placeZone CONSTANT)
+    Q_PROPERTY(QString placeZoneSearch READ placeZoneSearch CONSTANT)
+    Q_PROPERTY(QString placeNoZone READ placeNoZone CONSTANT)
+    Q_PROPERTY(QString placeElevation READ placeElevation CONSTANT)
+    Q_PROPERTY(QString placeIsrael READ placeIsrael CONSTANT)
+    Q_PROPERTY(QString placeIsraelNote READ placeIsraelNote CONSTANT)
+    Q_PROPERTY(QString placeCandles READ placeCandles CONSTANT)
+    Q_PROPERTY(QString placeSave READ placeSave CONSTANT)
+    Q_PROPERTY(QString placeCancel READ placeCancel CONSTANT)
+    Q_PROPERTY(QString placeFewer READ placeFewer CONSTANT)
+    Q_PROPERTY(QString placeMore READ placeMore CONSTANT)
+
     // The reminder invitation and the reminder settings.
     Q_PROPERTY(QString reminder READ reminder CONSTANT)
     Q_PROPERTY(QString reminderAskTitle READ reminderAskTitle CONSTANT)
@@ -576,6 +597,33 @@ public:
     Q_INVOKABLE QString updateReady(const QString& version) const;
     // "israel", "usa", "europe" or "australia".
     Q_INVOKABLE QString cityRegion(const QString& region) const;
+
+    // The own place of the city picker and its form.
+    QString cityCustom() const;
+    QString placeTitle() const;
+    QString placeNote() const;
+    QString placeName() const;
+    QString placeLatitude() const;
+    QString placeLatitudeHint() const;
+    QString placeLongitude() const;
+    QString placeLongitudeHint() const;
+    QString placeZone() const;
+    QString placeZoneSearch() const;
+    QString placeNoZone() const;
+    QString placeElevation() const;
+    QString placeIsrael() const;
+    QString placeIsraelNote() const;
+    QString placeCandles() const;
+    QString placeSave() const;
+    QString placeCancel() const;
+    QString placeFewer() const;
+    QString placeMore() const;
+    QString placeLatitudeError() const;
+    QString placeLongitudeError() const;
+    QString placeElevationError() const;
+    QString placeNameError() const;
+    // "18 minutes".
+    Q_INVOKABLE QString placeMinutes(int minutes) const;
 
     // The reminder invitation and the reminder settings.
     QString reminder() const;

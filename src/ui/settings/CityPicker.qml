@@ -4,8 +4,10 @@ import Tirvanel.App
 import Tirvanel.Kit
 
 // The sheet in which the learner chooses their city, for the times of
-// Shabbos and Yom Tov: the cities by region, the chosen one marked. A tap
-// stores the city and closes the sheet. Opened with open(), from any page.
+// Shabbos and Yom Tov: the cities by region, the chosen one marked, and last
+// the learner's own place with "Another place…", which opens the place form.
+// A tap stores the city and closes the sheet. Opened with open(), from any
+// page.
 BottomSheet {
     id: sheet
 
@@ -107,9 +109,54 @@ BottomSheet {
         }
     }
 
+    Column {
+        objectName: "region-custom"
+        width: parent ? parent.width : 0
+        topPadding: 12
+        bottomPadding: 4
+        spacing: 10
+
+        Text {
+            width: parent.width
+            text: Strings.s.placeTitle
+            font: Theme.sans(14, 700)
+            color: Theme.goldDeep
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Flow {
+            width: parent.width
+            spacing: 8
+
+            CityPill {
+                objectName: "city-custom-place"
+                visible: sheet.choices.placeName !== ""
+                text: sheet.choices.placeName
+                checked: sheet.choices.placeChosen
+                onTapped: {
+                    sheet.close();
+                    sheet.choices.choose("custom");
+                }
+            }
+            CityPill {
+                objectName: "city-custom"
+                text: Strings.s.cityCustom
+                checked: false
+                onTapped: {
+                    sheet.close();
+                    place.open();
+                }
+            }
+        }
+    }
+
     // Room above the bottom edge.
     Item {
         width: parent ? parent.width : 0
         height: 16
+    }
+
+    PlaceSheet {
+        id: place
     }
 }

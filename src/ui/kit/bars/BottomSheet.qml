@@ -34,6 +34,16 @@ Popup {
         scroller.contentY = Math.max(0, Math.min(y, scroller.contentHeight - scroller.height));
     }
 
+    // Scrolls just enough that `target`, an item of the content, is in sight:
+    // for the keyboard's focus moving down a long sheet.
+    function reveal(target: Item) {
+        const top = target.mapToItem(scroller.contentItem, 0, 0).y;
+        if (top < scroller.contentY)
+            sheet.scrollTo(top - 16);
+        else if (top + target.height > scroller.contentY + scroller.height)
+            sheet.scrollTo(top + target.height - scroller.height + 16);
+    }
+
     parent: Overlay.overlay
     modal: true
     focus: true

@@ -24,6 +24,8 @@ Item {
     // is stroked with round ends.
     readonly property var paths: ({
             "check": ["", "M5 12.5 L10 17.5 L19 7"],
+            "plus": ["", "M5 12 H19 M12 5 V19"],
+            "minus": ["", "M5 12 H19"],
             "cross": ["", "M6.5 6.5 L17.5 17.5 M17.5 6.5 L6.5 17.5"],
             "close": ["", "M6 6 L18 18 M18 6 L6 18"],
             "bolt": ["M14 2 L5 13.5 H11.5 L10 22 L19 10.5 H12.5 Z", ""],
