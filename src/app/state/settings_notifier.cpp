@@ -17,6 +17,7 @@ const QString kReminder = u"reminder"_qs;
 const QString kReminderMinutes = u"reminderMinutes"_qs;
 const QString kTheme = u"theme"_qs;
 const QString kReminderAsked = u"reminderAsked"_qs;
+const QString kReadingSize = u"readingSize"_qs;
 
 // A value that is there but cannot be read, or that the reader would not take
 // as it stands, is saved aside before the default takes its place, so a later
@@ -52,6 +53,8 @@ SettingsNotifier::SettingsNotifier(PreferenceStore* store, QObject* parent)
     stored.reminderMinutes =
         readable(store, kReminderMinutes, store->integer(kReminderMinutes), isReminderTime);
     stored.theme = readable(store, kTheme, store->string(kTheme), isThemeModeName);
+    stored.readingSize =
+        readable(store, kReadingSize, store->string(kReadingSize), isReadingSizeName);
     settings_ = settingsFrom(stored);
 }
 
@@ -146,6 +149,22 @@ void SettingsNotifier::markReminderAsked() {
     store_->setBoolean(kReminderAsked, true);
     store_->flush();
     emit reminderAskedChanged();
+}
+
+void SettingsNotifier::setReadingSize(ReadingSize size) {
+    store_->setString(kReadingSize, tirvanel::readingSizeName(size));
+    if (settings_.readingSize != size) {
+        settings_.readingSize = size;
+        emit readingSizeChanged();
+    }
+}
+
+bool SettingsNotifier::setReadingSize(const QString& name) {
+    if (!isReadingSizeName(name)) {
+        return refused("the reading size", name);
+    }
+    setReadingSize(readingSizeFromName(name));
+    return true;
 }
 
 void SettingsNotifier::overrideForSession(std::optional<AppLang> lang,

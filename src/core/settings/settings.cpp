@@ -58,6 +58,9 @@ Settings settingsFrom(const StoredSettings& stored) {
     if (stored.theme) {
         settings.theme = themeModeFromName(*stored.theme);
     }
+    if (stored.readingSize) {
+        settings.readingSize = readingSizeFromName(*stored.readingSize);
+    }
     return settings;
 }
 

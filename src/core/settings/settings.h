@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/city.h"
+#include "core/settings/reading_size.h"
 #include "core/strings/app_lang.h"
 
 #include <QString>
@@ -32,6 +33,7 @@ struct Settings {
     bool reminder = false;
     int reminderMinutes = 20 * 60;
     ThemeMode theme = ThemeMode::system;
+    ReadingSize readingSize = ReadingSize::standard;
 
     // The chosen city; Brooklyn when the table no longer has `cityId`, which
     // is kept as stored.
@@ -50,6 +52,7 @@ struct StoredSettings {
     std::optional<bool> reminder;
     std::optional<qint64> reminderMinutes;
     std::optional<QString> theme;
+    std::optional<QString> readingSize;
 };
 
 Settings settingsFrom(const StoredSettings& stored);
