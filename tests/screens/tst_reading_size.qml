@@ -6,9 +6,10 @@ import Tirvanel.Kit
 import Tirvanel.Study
 import Tirvanel.Game
 import Tirvanel.Reading
+import Tirvanel.Settings
 
-// The study screen with a gloss card open, a game question and a practice
-// question at the largest reading size, on the two phone sizes, in Hebrew
+// The study screen with a gloss card open, a game question, a practice
+// question and the settings at the largest reading size, on the two phone sizes, in Hebrew
 // and English: no text is cut short or runs out of its box, its parent or
 // the screen, and no two texts that can be seen lie on each other.
 Item {
@@ -32,6 +33,13 @@ Item {
             anchors.fill: parent
             passageId: "bereishis-5752/01"
             tapped: []
+        }
+    }
+    Component {
+        id: settings
+
+        SettingsScreen {
+            anchors.fill: parent
         }
     }
     Component {
@@ -218,6 +226,13 @@ Item {
             const tiles = [0, 1, 2, 3].map(i => item(screen, "option-" + i)).map(tile => tile.mapToItem(screen, 0, 0, tile.width, tile.height));
             for (let i = 1; i < tiles.length; ++i)
                 verify(tiles[i].y >= tiles[i - 1].y + tiles[i - 1].height, "option " + i + " clear of option " + (i - 1));
+        }
+
+        // The row that sets the size, with its sample at the largest size.
+        function test_settings(data) {
+            const screen = open(settings, data);
+            compare(item(screen, "reading-size-sample").font.pixelSize, 36);
+            compare(problems(screen), []);
         }
 
         function test_practiceQuestion(data) {

@@ -92,7 +92,8 @@ Rectangle {
                         readonly property string glyph: segment.modelData.glyph ?? ""
 
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, segment.width - 40)
+                        // The icon and its gap take 22; 4 stay free on each side.
+                        width: Math.min(implicitWidth, segment.width - 30)
                         elide: Text.ElideRight
                         text: glyph !== "" ? glyph : segment.modelData.label
                         font: glyph !== "" ? Theme.serif(Font.Bold, 17 * segment.modelData.glyphScale) : Theme.segmented
