@@ -64,6 +64,8 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property bool selected: segment.modelData.value === group.value
+                // What a driven run reads as the segment's state.
+                readonly property bool checked: segment.selected
 
                 objectName: group.objectName + "-" + segment.modelData.value
                 width: group.width / group.options.length
