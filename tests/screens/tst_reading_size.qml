@@ -228,6 +228,23 @@ Item {
                 verify(tiles[i].y >= tiles[i - 1].y + tiles[i - 1].height, "option " + i + " clear of option " + (i - 1));
         }
 
+        // After the two word questions: the question on the whole passage
+        // and its options, also in the larger type.
+        function test_comprehensionQuestion(data) {
+            const screen = open(game, data);
+            for (const question of ["q0", "q1"]) {
+                tryVerify(() => findChild(screen, question) !== null);
+                screen.forceActiveFocus();
+                keyClick(Qt.Key_1);
+                keyClick(Qt.Key_Return);
+            }
+            tryVerify(() => findChild(screen, "comp") !== null);
+            compare(item(screen, "comp-question").font.pixelSize, 33);
+            compare(item(screen, "option-0").textFont.pixelSize, 26);
+            waitForRendering(screen);
+            compare(problems(screen), []);
+        }
+
         // The row that sets the size, with its sample at the largest size.
         function test_settings(data) {
             const screen = open(settings, data);
