@@ -228,6 +228,23 @@ Item {
                 verify(tiles[i].y >= tiles[i - 1].y + tiles[i - 1].height, "option " + i + " clear of option " + (i - 1));
         }
 
+        // Once answered, the right answer stands in view above the feedback,
+        // which takes its room from the bottom of the screen.
+        function test_answerStaysInViewAboveTheFeedback(data) {
+            const screen = open(game, data);
+            screen.forceActiveFocus();
+            keyClick(Qt.Key_4);
+            const bar = item(screen, "game-feedback");
+            tryVerify(() => bar.height > 0);
+            waitForRendering(screen);
+            const right = [0, 1, 2, 3].map(i => item(screen, "option-" + i)).find(tile => tile.optionState === OptionTile.Correct || tile.optionState === OptionTile.Revealed);
+            verify(right !== undefined);
+            const box = right.mapToItem(screen, 0, 0, right.width, right.height);
+            const top = bar.mapToItem(screen, 0, 0).y;
+            verify(box.y + box.height <= top + 1, "the right answer ends at " + (box.y + box.height) + ", the feedback starts at " + top);
+            verify(box.y >= item(screen, "game-progress").mapToItem(screen, 0, 0).y);
+        }
+
         // After the two word questions: the question on the whole passage
         // and its options, also in the larger type.
         function test_comprehensionQuestion(data) {
