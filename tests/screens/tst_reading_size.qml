@@ -217,6 +217,16 @@ Item {
             verify(card.x >= 0 && card.x + card.width <= screen.width, "the card at " + card.x + " wide " + card.width);
         }
 
+        // A sentence's translation, opened under its words, in the larger type.
+        function test_studyWithATranslation(data) {
+            const screen = open(study, data);
+            mouseClick(item(screen, "sentence-toggle-b:1-0"));
+            tryVerify(() => findChild(screen, "sentence-b:1-0") !== null && shown(item(screen, "sentence-b:1-0")));
+            waitForRendering(screen);
+            compare(item(screen, "sentence-b:1-0").font.pixelSize, 27);
+            compare(problems(screen), []);
+        }
+
         function test_gameQuestion(data) {
             const screen = open(game, data);
             compare(item(screen, "game-word").font.pixelSize, 60);
