@@ -2,6 +2,7 @@
 
 #include "app/app_context.h"
 #include "app/drive/drive_session.h"
+#include "app/platform/desktop_text_scale.h"
 #include "app/platform/motion_preference.h"
 #include "app/router/router.h"
 #include "app/startup/screenshot.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     context.settings()->overrideForSession(options.lang, options.theme);
     context.theme()->finishChange();
     tirvanel::MotionPreference::follow(context.theme(), options.reduceMotion, &context);
+    tirvanel::followDesktopTextScale(context.theme());
     tirvanel::loadShippedFonts(context.theme());
     if (!options.route.isEmpty()) {
         context.router()->go(options.route);

@@ -154,6 +154,9 @@ AppContext::AppContext(Fixed fixed, QObject* parent)
     theme_->finishChange();
     connect(settings_, &SettingsNotifier::themeChanged, theme_,
             [this] { theme_->setMode(settings_->settings().theme); });
+    theme_->setReadingSize(settings_->settings().readingSize);
+    connect(settings_, &SettingsNotifier::readingSizeChanged, theme_,
+            [this] { theme_->setReadingSize(settings_->settings().readingSize); });
     connect(settings_, &SettingsNotifier::langChanged, this, &AppContext::applyLanguage);
     applyLanguage();
     // The reminder plan follows the calendar and the learnt days; the shell

@@ -84,6 +84,7 @@ TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
     QSignalSpy theme(&notifier, &SettingsNotifier::themeChanged);
     QSignalSpy city(&notifier, &SettingsNotifier::cityChanged);
     QSignalSpy reminder(&notifier, &SettingsNotifier::reminderChanged);
+    QSignalSpy readingSize(&notifier, &SettingsNotifier::readingSizeChanged);
 
     notifier.setLang(AppLang::en);
     notifier.setTheme(ThemeMode::light);
@@ -92,6 +93,7 @@ TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
     notifier.setCity(u"jerusalem"_qs);
     notifier.setReminder(true);
     notifier.setReminderMinutes(615);
+    notifier.setReadingSize(ReadingSize::largest);
 
     EXPECT_EQ(store.string(u"lang"_qs), u"en");
     EXPECT_EQ(store.string(u"theme"_qs), u"light");
@@ -100,6 +102,9 @@ TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
     EXPECT_EQ(store.string(u"cityId"_qs), u"jerusalem");
     EXPECT_EQ(store.boolean(u"reminder"_qs), true);
     EXPECT_EQ(store.integer(u"reminderMinutes"_qs), 615);
+    EXPECT_EQ(store.string(u"readingSize"_qs), u"largest");
+    EXPECT_EQ(readingSize.count(), 1);
+    EXPECT_EQ(notifier.readingSizeName(), u"largest");
     EXPECT_EQ(lang.count(), 1);
     EXPECT_EQ(theme.count(), 1);
     EXPECT_EQ(city.count(), 1);
@@ -115,6 +120,7 @@ TEST(SettingsNotifier, EverySetterWritesItsKeyAndSignals) {
     expected.cityId = u"jerusalem"_qs;
     expected.reminder = true;
     expected.reminderMinutes = 615;
+    expected.readingSize = ReadingSize::largest;
     EXPECT_EQ(SettingsNotifier(&store).settings(), expected);
 }
 
@@ -173,6 +179,10 @@ SetterCase minutesCase(const char* name, int value, bool accepted) {
     return {name, [value](SettingsNotifier& n) { return n.setReminderMinutes(value); }, accepted};
 }
 
+SetterCase readingSizeCase(const char* name, const QString& value, bool accepted) {
+    return {name, [value](SettingsNotifier& n) { return n.setReadingSize(value); }, accepted};
+}
+
 SetterCase cityCase(const char* name, const QString& value) {
     return {name,
             [value](SettingsNotifier& n) {
@@ -194,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
         minutesCase("MinutesNextMidnight", 1440, false), minutesCase("MinutesNegative", -1, false),
         minutesCase("MinutesFarOut", 20000, false), cityCase("CityInTheTable", u"jerusalem"_qs),
         // Read back as stored, and counted as Brooklyn both times.
-        cityCase("CityNotInTheTable", u"atlantis"_qs)),
+        cityCase("CityNotInTheTable", u"atlantis"_qs),
+        readingSizeCase("ReadingSizeLarge", u"large"_qs, true),
+        readingSizeCase("ReadingSizeLargest", u"largest"_qs, true),
+        readingSizeCase("ReadingSizeCapitalised", u"Largest"_qs, false),
+        readingSizeCase("ReadingSizeFactor", u"1.5"_qs, false)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A stored place one degree past the pole.
@@ -230,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
                       RejectedStoredCase{"sound", u"yes"_qs},
                       RejectedStoredCase{"customPlace", u"{"_qs},
-                      RejectedStoredCase{"customPlace", kPlaceAtTheNorthPole}));
+                      RejectedStoredCase{"customPlace", kPlaceAtTheNorthPole},
+                      RejectedStoredCase{"readingSize", u"huge"_qs},
+                      RejectedStoredCase{"readingSize", u"normal"_qs}));
 
 TEST(SettingsNotifier, ValuesReadAsTheyStandAreNotKeptAside) {
     MemoryPreferenceStore store;
@@ -238,9 +254,11 @@ TEST(SettingsNotifier, ValuesReadAsTheyStandAreNotKeptAside) {
     store.setString(u"theme"_qs, u"system"_qs);
     store.setInteger(u"reminderMinutes"_qs, 0);
     store.setString(u"cityId"_qs, u"atlantis"_qs);
+    store.setString(u"readingSize"_qs, u"larger"_qs);
     SettingsNotifier notifier(&store);
-    EXPECT_EQ(store.keys(),
-              (QStringList{u"cityId"_qs, u"lang"_qs, u"reminderMinutes"_qs, u"theme"_qs}));
+    EXPECT_EQ(notifier.settings().readingSize, ReadingSize::larger);
+    EXPECT_EQ(store.keys(), (QStringList{u"cityId"_qs, u"lang"_qs, u"readingSize"_qs,
+                                         u"reminderMinutes"_qs, u"theme"_qs}));
 }
 
 // A later start that meets another unreadable value keeps it beside the first.

@@ -103,6 +103,32 @@ TEST(Theme, FontsComeInTheShippedFamiliesAtTheAskedWeight) {
     EXPECT_EQ(theme.appBarTitle().weight(), QFont::Bold);
 }
 
+// The stored size is there from the first frame, follows the setting and
+// multiplies the desktop's base; the interface styles never move.
+TEST(Theme, ReadingTextFollowsTheStoredSizeOnTheDesktopBase) {
+    AppContext::Fixed fixed;
+    fixed.bundle = test::catalogueBundle();
+    auto prefs = std::make_unique<MemoryPreferenceStore>();
+    prefs->setString(u"readingSize"_qs, u"larger"_qs);
+    fixed.prefs = std::move(prefs);
+    AppContext context(std::move(fixed));
+    Theme* theme = context.theme();
+    EXPECT_DOUBLE_EQ(theme->readingScale(), 1.3);
+    EXPECT_EQ(theme->reading().pixelSize(), 31);  // 24 x 1.3 = 31.2
+
+    QSignalSpy fonts(theme, &Theme::fontsChanged);
+    context.settings()->setReadingSize(ReadingSize::largest);
+    EXPECT_EQ(fonts.count(), 1);
+    EXPECT_EQ(theme->reading().pixelSize(), 36);
+    theme->setDesktopTextScale(1.25);
+    EXPECT_DOUBLE_EQ(theme->readingScale(), 1.875);
+    EXPECT_EQ(theme->reading().pixelSize(), 45);
+    context.settings()->setReadingSize(ReadingSize::standard);
+    EXPECT_EQ(theme->reading().pixelSize(), 30);
+    EXPECT_EQ(theme->bodyMedium().pixelSize(), 14);
+    EXPECT_EQ(fonts.count(), 3);
+}
+
 // Qt's own texts (a dialog's buttons) follow the interface language.
 TEST(QtTranslations, FollowTheInterfaceLanguage) {
     AppContext::Fixed fixed;

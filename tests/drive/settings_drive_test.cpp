@@ -42,7 +42,7 @@ protected:
     }
 };
 
-TEST_F(SettingsDriveTest, LanguageThemeAndCityAreKeptForTheNextStart) {
+TEST_F(SettingsDriveTest, LanguageThemeCityAndReadingSizeAreKeptForTheNextStart) {
     ASSERT_NO_FATAL_FAILURE(startApp());
     ASSERT_NO_FATAL_FAILURE(openSettings());
     auto onScreen = items();
@@ -61,11 +61,13 @@ TEST_F(SettingsDriveTest, LanguageThemeAndCityAreKeptForTheNextStart) {
     ASSERT_TRUE(does(u"gone city-picker"_qs));
     ASSERT_TRUE(does(u"settle"_qs));
     EXPECT_EQ(textOf(items(), u"city-subtitle"_qs), u"Jerusalem"_qs);
+    ASSERT_TRUE(does(u"tap setting-reading-size-larger"_qs));
 
     const QJsonObject stored = prefs();
     EXPECT_EQ(stored.value(u"lang"_qs), QJsonValue(u"en"_qs)) << text(stored);
     EXPECT_EQ(stored.value(u"theme"_qs), QJsonValue(u"dark"_qs)) << text(stored);
     EXPECT_EQ(stored.value(u"cityId"_qs), QJsonValue(u"jerusalem"_qs)) << text(stored);
+    EXPECT_EQ(stored.value(u"readingSize"_qs), QJsonValue(u"larger"_qs)) << text(stored);
     ASSERT_NO_FATAL_FAILURE(quit());
 
     ASSERT_NO_FATAL_FAILURE(startApp());
@@ -74,6 +76,10 @@ TEST_F(SettingsDriveTest, LanguageThemeAndCityAreKeptForTheNextStart) {
     EXPECT_EQ(textOf(onScreen, u"city"_qs), u"City — for Shabbos and Yom Tov times"_qs);
     EXPECT_EQ(textOf(onScreen, u"city-subtitle"_qs), u"Jerusalem"_qs);
     EXPECT_EQ(pageColour(), qRgb(0x0A, 0x10, 0x24)) << "dark";
+    EXPECT_EQ(onScreen.at(u"setting-reading-size-larger"_qs).value(u"checked"_qs),
+              QJsonValue(true));
+    EXPECT_EQ(onScreen.at(u"setting-reading-size-default"_qs).value(u"checked"_qs),
+              QJsonValue(false));
     ASSERT_TRUE(does(u"tap city"_qs));
     ASSERT_TRUE(does(u"wait city-jerusalem"_qs));
     EXPECT_EQ(items().at(u"city-jerusalem"_qs).value(u"checked"_qs), QJsonValue(true));

@@ -45,6 +45,7 @@ Item {
             SettingsNotifier.setSound(true);
             SettingsNotifier.setCelebrations(true);
             SettingsNotifier.setCity("brooklyn");
+            SettingsNotifier.setReadingSize("default");
             TestClock.reset();
             sounds.clear();
         }
@@ -74,7 +75,7 @@ Item {
 
         function test_rowsInOrder() {
             const screen = make();
-            const keys = ["setting-language", "theme-mode", "setting-sound", "setting-celebrations", "city", "share-app", "about", "app-version"];
+            const keys = ["setting-language", "theme-mode", "setting-reading-size", "setting-sound", "setting-celebrations", "city", "share-app", "about", "app-version"];
             const tops = keys.map(key => item(screen, key).mapToItem(screen, 0, 0).y);
             for (let i = 1; i < tops.length; ++i)
                 verify(tops[i] > tops[i - 1], keys[i] + " comes after " + keys[i - 1]);
@@ -122,6 +123,41 @@ Item {
             tryCompare(Theme, "background", data.background);
             compare(Theme.ink, data.ink);
             compare(screen.color, data.background);
+        }
+
+        // A tap or the arrow keys choose the size; the sample and every
+        // reading text follow at once. In Hebrew the sizes grow to the left.
+        function test_readingSizeByTapAndKeys() {
+            const screen = make();
+            const group = item(screen, "setting-reading-size");
+            const sample = item(screen, "reading-size-sample");
+            compare(group.Accessible.name, "גודל טקסט הקריאה");
+            compare(item(screen, "setting-reading-size-largest").Accessible.name, "הכי גדול");
+            compare(sample.font.pixelSize, 24);
+            verify(item(screen, "setting-reading-size-largest").mapToItem(screen, 0, 0).x < item(screen, "setting-reading-size-default").mapToItem(screen, 0, 0).x);
+
+            tap(screen, "setting-reading-size-largest");
+            compare(SettingsNotifier.readingSize, "largest");
+            compare(Theme.readingScale, 1.5);
+            compare(sample.font.pixelSize, 36);
+            verify(item(screen, "setting-reading-size-largest").Accessible.checked);
+
+            group.forceActiveFocus();
+            keyClick(Qt.Key_Right);
+            compare(SettingsNotifier.readingSize, "larger");
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right);
+            keyClick(Qt.Key_Right);
+            compare(SettingsNotifier.readingSize, "default", "stops at the smallest");
+            compare(sample.font.pixelSize, 24);
+            keyClick(Qt.Key_Left);
+            compare(SettingsNotifier.readingSize, "large");
+
+            SettingsNotifier.setLang("en");
+            compare(group.Accessible.name, "Reading text size");
+            compare(item(screen, "setting-reading-size-larger").Accessible.name, "Larger");
+            keyClick(Qt.Key_Right);
+            compare(SettingsNotifier.readingSize, "larger", "in English the sizes grow to the right");
         }
 
         // Off closes the sound gate; Space on the focused row turns it back on.
@@ -194,7 +230,7 @@ Item {
         function test_keyboardWalksTheRows() {
             const screen = make();
             item(screen, "setting-language").forceActiveFocus();
-            const order = ["theme-mode", "setting-sound", "setting-celebrations", "city", "setting-backup-save", "setting-backup-restore", "share-app", "about"];
+            const order = ["theme-mode", "setting-reading-size", "setting-sound", "setting-celebrations", "city", "setting-backup-save", "setting-backup-restore", "share-app", "about"];
             for (const key of order) {
                 keyClick(Qt.Key_Tab);
                 verify(item(screen, key).activeFocus, key + " has the focus");

@@ -4,10 +4,12 @@
 #include "app/settings/app_version.h"
 #include "app/state/strings_provider.h"
 #include "app/update/update_notifier.h"
+#include "core/settings/reading_size.h"
 
 #include <QQmlEngine>
 #include <QVariantMap>
 #include <functional>
+#include <utility>
 
 namespace tirvanel {
 
@@ -37,6 +39,11 @@ QVariantList SettingsPage::languageOptions() {
             QVariantMap{{u"value"_qs, u"en"_qs}, {u"label"_qs, u"English"_qs}}};
 }
 
+QString SettingsPage::readingSample() {
+    // Yiddish whatever the interface language: it is the reading text.
+    return u"אַ גוטן טאָג, ליבע קינדער"_qs;
+}
+
 void SettingsPage::updateTapped() {
     if (context_ == nullptr) {
         return;
@@ -63,6 +70,18 @@ void SettingsPage::recompute() {
     themeOptions_ = {option(u"system"_qs, s.themeSystem(), u"brightness-auto"_qs),
                      option(u"light"_qs, s.themeLight(), u"sun"_qs),
                      option(u"dark"_qs, s.themeDark(), u"moon"_qs)};
+    readingSizeOptions_.clear();
+    const std::pair<ReadingSize, QString> sizes[] = {
+        {ReadingSize::standard, s.readingSizeDefault()},
+        {ReadingSize::large, s.readingSizeLarge()},
+        {ReadingSize::larger, s.readingSizeLarger()},
+        {ReadingSize::largest, s.readingSizeLargest()}};
+    for (const auto& [size, label] : sizes) {
+        readingSizeOptions_.append(QVariantMap{{u"value"_qs, readingSizeName(size)},
+                                               {u"label"_qs, label},
+                                               {u"glyph"_qs, u"א"_qs},
+                                               {u"glyphScale"_qs, readingSizeFactor(size)}});
+    }
     shareText_ = s.shareAppText(context_->siteUrl());
     updateShown_ = updates->available();
     updateLine_ = updates->loading()     ? s.updateChecking()

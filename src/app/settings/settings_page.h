@@ -26,6 +26,11 @@ class SettingsPage : public QObject, public QQmlParserStatus {
     // The segments, maps {"value", "label"} and for the theme also "icon".
     Q_PROPERTY(QVariantList languageOptions READ languageOptions CONSTANT FINAL)
     Q_PROPERTY(QVariantList themeOptions READ themeOptions NOTIFY changed FINAL)
+    // The reading sizes, smallest first: {"value", "label", "glyph",
+    // "glyphScale"}, the glyph drawn at its size's scale.
+    Q_PROPERTY(QVariantList readingSizeOptions READ readingSizeOptions NOTIFY changed FINAL)
+    // A few words of Yiddish that show the chosen reading size.
+    Q_PROPERTY(QString readingSample READ readingSample CONSTANT FINAL)
 
 public:
     explicit SettingsPage(QObject* parent = nullptr);
@@ -42,6 +47,8 @@ public:
     QString versionLine() const { return versionLine_; }
     static QVariantList languageOptions();
     QVariantList themeOptions() const { return themeOptions_; }
+    QVariantList readingSizeOptions() const { return readingSizeOptions_; }
+    static QString readingSample();
 
     // Opens the found update's download, otherwise checks again at once.
     Q_INVOKABLE void updateTapped();
@@ -58,6 +65,7 @@ private:
     QString updateLine_;
     QString versionLine_;
     QVariantList themeOptions_;
+    QVariantList readingSizeOptions_;
 };
 
 }  // namespace tirvanel

@@ -19,6 +19,7 @@ const QString kReminderMinutes = u"reminderMinutes"_qs;
 const QString kTheme = u"theme"_qs;
 const QString kReminderAsked = u"reminderAsked"_qs;
 const QString kCustomPlace = u"customPlace"_qs;
+const QString kReadingSize = u"readingSize"_qs;
 
 bool isStoredPlace(const QString& text) {
     return placeFromJson(text).has_value();
@@ -75,6 +76,8 @@ void SettingsNotifier::load() {
         readable(store, kReminderMinutes, store->integer(kReminderMinutes), isReminderTime);
     stored.theme = readable(store, kTheme, store->string(kTheme), isThemeModeName);
     stored.place = readable(store, kCustomPlace, store->string(kCustomPlace), isStoredPlace);
+    stored.readingSize =
+        readable(store, kReadingSize, store->string(kReadingSize), isReadingSizeName);
     settings_ = settingsFrom(stored);
 }
 
@@ -183,6 +186,22 @@ void SettingsNotifier::markReminderAsked() {
     store_->setBoolean(kReminderAsked, true);
     store_->flush();
     emit reminderAskedChanged();
+}
+
+void SettingsNotifier::setReadingSize(ReadingSize size) {
+    store_->setString(kReadingSize, tirvanel::readingSizeName(size));
+    if (settings_.readingSize != size) {
+        settings_.readingSize = size;
+        emit readingSizeChanged();
+    }
+}
+
+bool SettingsNotifier::setReadingSize(const QString& name) {
+    if (!isReadingSizeName(name)) {
+        return refused("the reading size", name);
+    }
+    setReadingSize(readingSizeFromName(name));
+    return true;
 }
 
 void SettingsNotifier::overrideForSession(std::optional<AppLang> lang,

@@ -25,6 +25,8 @@ class SettingsNotifier : public QObject {
     Q_PROPERTY(bool reminder READ reminder NOTIFY reminderChanged FINAL)
     Q_PROPERTY(int reminderMinutes READ reminderMinutes NOTIFY reminderChanged FINAL)
     Q_PROPERTY(bool reminderAsked READ reminderAsked NOTIFY reminderAskedChanged FINAL)
+    // "default", "large", "larger" or "largest".
+    Q_PROPERTY(QString readingSize READ readingSizeName NOTIFY readingSizeChanged FINAL)
 
 public:
     // Reads the settings from the store; values that cannot be read (or that
@@ -45,12 +47,13 @@ public:
     bool reminder() const { return settings_.reminder; }
     int reminderMinutes() const { return settings_.reminderMinutes; }
     bool reminderAsked() const;
+    QString readingSizeName() const { return tirvanel::readingSizeName(settings_.readingSize); }
 
     // The setters that take a name or a number refuse (answer false, change
     // and write nothing) what the next start would not read back as given:
-    // an unknown language or theme name, a reminder time outside 0..1439
-    // minutes. A city id is read back as stored, known to the table or not;
-    // "custom" means the own place while one is stored.
+    // an unknown language, theme or reading size name, a reminder time outside
+    // 0..1439 minutes. A city id is read back as stored, known to the table or
+    // not; "custom" means the own place while one is stored.
     void setLang(AppLang lang);
     void setTheme(ThemeMode mode);
     Q_INVOKABLE bool setLang(const QString& name);
@@ -64,6 +67,8 @@ public:
     Q_INVOKABLE void setReminder(bool on);
     Q_INVOKABLE bool setReminderMinutes(int minutes);
     Q_INVOKABLE void markReminderAsked();
+    void setReadingSize(ReadingSize size);
+    Q_INVOKABLE bool setReadingSize(const QString& name);
 
     // For checking the app from outside (--lang, --theme): changes what this
     // run shows without touching what the learner has stored.
@@ -81,6 +86,7 @@ signals:
     void celebrationsChanged();
     void reminderChanged();
     void reminderAskedChanged();
+    void readingSizeChanged();
 
 private:
     void load();

@@ -71,6 +71,22 @@ void Theme::setFamilies(const QString& sans, const QString& serif) {
     emit fontsChanged();
 }
 
+void Theme::setReadingSize(ReadingSize size) {
+    if (readingSize_ == size) {
+        return;
+    }
+    readingSize_ = size;
+    emit fontsChanged();
+}
+
+void Theme::setDesktopTextScale(qreal scale) {
+    if (qFuzzyCompare(desktopTextScale_, scale)) {
+        return;
+    }
+    desktopTextScale_ = scale;
+    emit fontsChanged();
+}
+
 bool Theme::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange &&
         mode_ == ThemeMode::system) {

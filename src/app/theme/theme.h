@@ -46,7 +46,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor onSecondary READ navyDeep NOTIFY paletteChanged FINAL)
     Q_PROPERTY(QColor onError READ onError CONSTANT FINAL)
     Q_PROPERTY(QColor error READ danger NOTIFY paletteChanged FINAL)
-    // The reading style of passage text, and its line height (a multiple).
+    // What the reading text is multiplied by: the learner's reading size on
+    // top of the desktop's own text scale. Sizes of passage text, the gloss
+    // card, the game's word and options and the practice words take it.
+    Q_PROPERTY(qreal readingScale READ readingScale NOTIFY fontsChanged FINAL)
+    // The reading style of passage text (scaled), and its line height (a multiple).
     Q_PROPERTY(QFont reading READ reading NOTIFY fontsChanged FINAL)
     Q_PROPERTY(qreal readingLineHeight READ readingLineHeight CONSTANT FINAL)
     // The type scale, in the interface face; text in these styles is `ink`,
@@ -89,6 +93,9 @@ public:
     void setReduceMotion(bool on);
     // The families of the shipped fonts once they are loaded.
     void setFamilies(const QString& sans, const QString& serif);
+    void setReadingSize(ReadingSize size);
+    // The desktop's text scale (desktopTextScale), the base of every reading size.
+    void setDesktopTextScale(qreal scale);
 
     const BrandPalette& palette() const { return palette_; }
     QColor background() const { return palette_[BrandRole::background]; }
@@ -120,7 +127,8 @@ public:
     // pixel size and a weight (400 to 800).
     Q_INVOKABLE QFont sans(qreal size, int weight = 400) const;
     Q_INVOKABLE QFont serif(int weight, qreal size) const;
-    QFont reading() const { return serif(500, 24); }
+    qreal readingScale() const { return readingSizeFactor(readingSize_) * desktopTextScale_; }
+    QFont reading() const { return serif(500, 24 * readingScale()); }
     static constexpr qreal readingLineHeight() { return 1.85; }
     QFont displayLarge() const { return sans(57, 800); }
     QFont displayMedium() const { return sans(45, 800); }
@@ -163,6 +171,8 @@ private:
     QVariantAnimation animation_;
     QString sans_ = u"Heebo"_qs;
     QString serif_ = u"Frank Ruhl Libre"_qs;
+    ReadingSize readingSize_ = ReadingSize::standard;
+    qreal desktopTextScale_ = 1.0;
 };
 
 }  // namespace tirvanel

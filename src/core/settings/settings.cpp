@@ -66,6 +66,9 @@ Settings settingsFrom(const StoredSettings& stored) {
     if (stored.place) {
         settings.place = placeFromJson(*stored.place);
     }
+    if (stored.readingSize) {
+        settings.readingSize = readingSizeFromName(*stored.readingSize);
+    }
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/calendar/city.h"
+#include "core/settings/reading_size.h"
 #include "core/strings/app_lang.h"
 
 #include <QString>
@@ -35,6 +36,7 @@ struct Settings {
     // The learner's own place, chosen as the city "custom"; kept while
     // another city is chosen so that choosing it again needs no new form.
     std::optional<City> place;
+    ReadingSize readingSize = ReadingSize::standard;
 
     // The chosen city: the own place for "custom" when there is one; Brooklyn
     // when the table no longer has `cityId` (or "custom" has no place), which
@@ -55,6 +57,7 @@ struct StoredSettings {
     std::optional<qint64> reminderMinutes;
     std::optional<QString> theme;
     std::optional<QString> place;  // the stored JSON of the own place
+    std::optional<QString> readingSize;
 };
 
 Settings settingsFrom(const StoredSettings& stored);

@@ -208,6 +208,11 @@ class S {
     Q_PROPERTY(QString themeSystem READ themeSystem CONSTANT)
     Q_PROPERTY(QString themeLight READ themeLight CONSTANT)
     Q_PROPERTY(QString themeDark READ themeDark CONSTANT)
+    Q_PROPERTY(QString readingSize READ readingSize CONSTANT)
+    Q_PROPERTY(QString readingSizeDefault READ readingSizeDefault CONSTANT)
+    Q_PROPERTY(QString readingSizeLarge READ readingSizeLarge CONSTANT)
+    Q_PROPERTY(QString readingSizeLarger READ readingSizeLarger CONSTANT)
+    Q_PROPERTY(QString readingSizeLargest READ readingSizeLargest CONSTANT)
     Q_PROPERTY(QString sound READ sound CONSTANT)
     Q_PROPERTY(QString soundNote READ soundNote CONSTANT)
     Q_PROPERTY(QString celebrations READ celebrations CONSTANT)
@@ -578,6 +583,11 @@ public:
     QString themeSystem() const;
     QString themeLight() const;
     QString themeDark() const;
+    QString readingSize() const;
+    QString readingSizeDefault() const;
+    QString readingSizeLarge() const;
+    QString readingSizeLarger() const;
+    QString readingSizeLargest() const;
     QString sound() const;
     QString soundNote() const;
     QString celebrations() const;

@@ -25,6 +25,26 @@ QString S::themeDark() const {
     return pick(u"כהה", u"Dark");
 }
 
+QString S::readingSize() const {
+    return pick(u"גודל טקסט הקריאה", u"Reading text size");
+}
+
+QString S::readingSizeDefault() const {
+    return pick(u"רגיל", u"Default");
+}
+
+QString S::readingSizeLarge() const {
+    return pick(u"גדול", u"Large");
+}
+
+QString S::readingSizeLarger() const {
+    return pick(u"גדול יותר", u"Larger");
+}
+
+QString S::readingSizeLargest() const {
+    return pick(u"הכי גדול", u"Largest");
+}
+
 QString S::sound() const {
     return pick(u"צלילים", u"Sounds");
 }

@@ -60,7 +60,7 @@ Column {
                 objectName: "comp-question"
                 width: parent.width
                 text: view.controller.questionText
-                font: Theme.serif(Font.Bold, 22)
+                font: Theme.serif(Font.Bold, 22 * Theme.readingScale)
                 color: Theme.cream
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
@@ -90,6 +90,7 @@ Column {
                 objectName: "option-" + index
                 width: optionList.width
                 text: modelData
+                textFont: Theme.sans(17 * Theme.readingScale, Font.DemiBold)
                 optionState: view.controller.optionStates[index] ?? OptionTile.Idle
                 enabled: view.controller.canAnswer
                 onTapped: view.controller.choose(index)

@@ -111,6 +111,9 @@ FocusScope {
             contentHeight: question.height + 32
             boundsBehavior: Flickable.StopAtBounds
             clip: true
+            // The feedback takes its room from below: the answers, which end
+            // the question, stay in view above it (large reading sizes).
+            onHeightChanged: if (feedback.shown) contentY = Math.max(0, contentHeight - height)
 
             QuestionArea {
                 id: question

@@ -100,7 +100,7 @@ Column {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: view.word
-                font: Theme.serif(Font.Bold, 40)
+                font: Theme.serif(Font.Bold, 40 * Theme.readingScale)
                 color: Theme.ink
                 wrapMode: Text.Wrap
                 Accessible.role: Accessible.Heading
@@ -119,7 +119,7 @@ Column {
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.RichText
                 text: view.contextMarkup
-                font: Theme.serif(Font.Normal, 19)
+                font: Theme.serif(Font.Normal, 19 * Theme.readingScale)
                 color: Theme.muted
                 lineHeight: 1.7
                 wrapMode: Text.Wrap
@@ -145,6 +145,7 @@ Column {
                 objectName: "option-" + index
                 width: optionList.width
                 text: modelData
+                textFont: Theme.sans(17 * Theme.readingScale, Font.DemiBold)
                 optionState: view.optionStates[index] ?? OptionTile.Idle
                 enabled: view.canAnswer
                 onTapped: view.chose(index)

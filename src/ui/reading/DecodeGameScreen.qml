@@ -96,6 +96,9 @@ FocusScope {
             anchors.right: parent.right
             contentHeight: question.height + 32
             boundsBehavior: Flickable.StopAtBounds
+            // The feedback takes its room from below: the answers, which end
+            // the question, stay in view above it (large reading sizes).
+            onHeightChanged: if (feedback.shown) contentY = Math.max(0, contentHeight - height)
             clip: true
 
             // A fresh view for every question, slid in from the end of the

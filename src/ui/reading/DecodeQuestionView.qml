@@ -81,7 +81,7 @@ Column {
                 objectName: "decode-option-" + index
                 width: optionList.width
                 text: modelData
-                textFont: Theme.serif(Font.Bold, 26)
+                textFont: Theme.serif(Font.Bold, 26 * Theme.readingScale)
                 optionState: view.controller.optionStates[index] ?? OptionTile.Idle
                 // `canChoose` is a call: reading the state first makes the
                 // binding follow every change of the question.

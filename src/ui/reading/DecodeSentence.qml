@@ -11,8 +11,8 @@ Item {
 
     required property var pieces
 
-    readonly property font pieceFont: Theme.serif(Font.Normal, 27)
-    readonly property font targetFont: Theme.serif(Font.Black, 27)
+    readonly property font pieceFont: Theme.serif(Font.Normal, 27 * Theme.readingScale)
+    readonly property font targetFont: Theme.serif(Font.Black, 27 * Theme.readingScale)
     // Flow has one spacing: 7 between pieces; each piece stands 3 shorter
     // than its text so that lines come 4 apart.
     readonly property real pieceGap: 7

@@ -53,7 +53,7 @@ Rectangle {
             visible: !card.controller.hasSentence
             horizontalAlignment: Text.AlignHCenter
             text: card.controller.word
-            font: Theme.serif(Font.Bold, 44)
+            font: Theme.serif(Font.Bold, 44 * Theme.readingScale)
             color: Theme.ink
             wrapMode: Text.Wrap
             Accessible.role: Accessible.Heading

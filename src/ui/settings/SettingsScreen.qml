@@ -97,6 +97,30 @@ Rectangle {
                 onChosen: value => SettingsNotifier.setTheme(value)
             }
 
+            SettingsHeading {
+                text: Strings.s.readingSize
+            }
+            SegmentedButtons {
+                objectName: "setting-reading-size"
+                width: column.width
+                value: SettingsNotifier.readingSize
+                options: screen.page.readingSizeOptions
+                Accessible.name: Strings.s.readingSize
+                onChosen: value => SettingsNotifier.setReadingSize(value)
+            }
+            Text {
+                objectName: "reading-size-sample"
+                width: column.width
+                topPadding: 10
+                horizontalAlignment: Text.AlignHCenter
+                // The reading text runs right to left in either interface.
+                LayoutMirroring.enabled: false
+                wrapMode: Text.Wrap
+                text: screen.page.readingSample
+                font: Theme.reading
+                color: Theme.ink
+            }
+
             SettingsDivider {}
 
             SettingsSwitchRow {

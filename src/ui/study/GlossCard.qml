@@ -75,7 +75,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 LayoutMirroring.enabled: false
                 wrapMode: Text.Wrap
-                font: Theme.serif(700, 30)
+                font: Theme.serif(700, 30 * Theme.readingScale)
                 color: Theme.goldLight
             }
 
@@ -94,7 +94,7 @@ Item {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: Strings.s.readAs + " "
-                    font: Theme.sans(14, Font.DemiBold)
+                    font: Theme.sans(14 * Theme.readingScale, Font.DemiBold)
                     color: Theme.cream
                     opacity: 0.7
                 }
@@ -102,7 +102,7 @@ Item {
                     objectName: "vocalized"
                     anchors.verticalCenter: parent.verticalCenter
                     text: "\u2067" + card.gloss.nikud + "\u2069"
-                    font: Theme.serif(600, 22)
+                    font: Theme.serif(600, 22 * Theme.readingScale)
                     color: Theme.cream
                 }
                 IconButton {
@@ -123,7 +123,7 @@ Item {
                 visible: text !== ""
                 text: card.gloss.lemmaLine
                 wrapMode: Text.Wrap
-                font: Theme.sans(14, Font.Medium)
+                font: Theme.sans(14 * Theme.readingScale, Font.Medium)
                 color: Theme.cream
                 opacity: 0.8
             }
@@ -136,7 +136,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 LayoutMirroring.enabled: false
                 wrapMode: Text.Wrap
-                font: Theme.serif(500, 17)
+                font: Theme.serif(500, 17 * Theme.readingScale)
                 color: Theme.cream
                 opacity: 0.85
             }
@@ -146,7 +146,7 @@ Item {
                 width: content.width
                 text: card.gloss.meaning
                 wrapMode: Text.Wrap
-                font: Theme.sans(19, Font.Bold)
+                font: Theme.sans(19 * Theme.readingScale, Font.Bold)
                 color: Theme.cream
             }
 
@@ -156,7 +156,7 @@ Item {
                 visible: text !== ""
                 text: card.gloss.pronunciation
                 wrapMode: Text.Wrap
-                font: Theme.sans(13.5)
+                font: Theme.sans(13.5 * Theme.readingScale)
                 color: Theme.cream
                 opacity: 0.7
             }

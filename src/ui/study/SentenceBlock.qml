@@ -96,7 +96,7 @@ Column {
                 text: block.translation
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignLeft
-                font: Theme.serif(500, 18)
+                font: Theme.serif(500, 18 * Theme.readingScale)
                 lineHeight: 1.4
                 color: Theme.ink
             }

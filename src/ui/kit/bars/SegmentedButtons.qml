@@ -3,14 +3,17 @@ import QtQuick
 import Tirvanel.App
 import Tirvanel.Kit
 
-// A row of joined choices of which one is selected (language, theme). Each
-// option is {value, label} or {value, label, icon}; the selected one shows a
-// check (in its icon's place). Choosing one emits `chosen`, and the owner
+// A row of joined choices of which one is selected (language, theme, reading
+// size). Each option is {value, label}, {value, label, icon}, or {value,
+// label, glyph, glyphScale}: a letter of the reading face shown at that scale
+// in place of the label, which stays the segment's accessible name. The
+// selected one shows a check (in its icon's place). Choosing one emits `chosen`, and the owner
 // sets `value`. Arrow keys move the choice, as in a radio group.
 Rectangle {
     id: group
 
-    // [{value: string, label: string, icon: string (optional)}, ...]
+    // [{value: string, label: string, icon: string (optional),
+    //   glyph: string (optional), glyphScale: real (with a glyph)}, ...]
     required property var options
     property string value
 
@@ -61,6 +64,8 @@ Rectangle {
                 required property var modelData
                 required property int index
                 readonly property bool selected: segment.modelData.value === group.value
+                // What a driven run reads as the segment's state.
+                readonly property bool checked: segment.selected
 
                 objectName: group.objectName + "-" + segment.modelData.value
                 width: group.width / group.options.length
@@ -86,11 +91,14 @@ Rectangle {
                         color: segment.selected ? Theme.ink : Theme.muted
                     }
                     Text {
+                        readonly property string glyph: segment.modelData.glyph ?? ""
+
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, segment.width - 40)
+                        // The icon and its gap take 22; 4 stay free on each side.
+                        width: Math.min(implicitWidth, segment.width - 30)
                         elide: Text.ElideRight
-                        text: segment.modelData.label
-                        font: Theme.segmented
+                        text: glyph !== "" ? glyph : segment.modelData.label
+                        font: glyph !== "" ? Theme.serif(Font.Bold, 17 * segment.modelData.glyphScale) : Theme.segmented
                         color: segment.selected ? Theme.ink : Theme.muted
                     }
                 }
