@@ -34,6 +34,7 @@ const std::map<QString, Kind>& ownedKeys() {
         {u"reminder"_qs, Kind::boolean},
         {u"reminderMinutes"_qs, Kind::integer},
         {u"theme"_qs, Kind::text},
+        {u"readingSize"_qs, Kind::text},
         {u"reminderAsked"_qs, Kind::boolean},
         {u"updateDismissed"_qs, Kind::text},
         {u"updateCheckedAt"_qs, Kind::text},

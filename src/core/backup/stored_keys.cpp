@@ -1,10 +1,12 @@
 #include "core/backup/stored_keys.h"
 
+#include "core/calendar/custom_place.h"
 #include "core/calendar/learning_days.h"
 #include "core/decoding/reading_progress.h"
 #include "core/game/passage_coverage.h"
 #include "core/game/passage_progress.h"
 #include "core/review/review_deck.h"
+#include "core/settings/reading_size.h"
 #include "core/settings/settings.h"
 
 #include <QDateTime>
@@ -46,6 +48,8 @@ const std::array kRules{
     KeyRule{u"lang", ValueKind::string,
             [](const StoredValue& v) { return isAppLangName(text(v)); }},
     KeyRule{u"cityId", ValueKind::string, nullptr},
+    KeyRule{u"customPlace", ValueKind::string,
+            [](const StoredValue& v) { return placeFromJson(text(v)).has_value(); }},
     KeyRule{u"sound", ValueKind::boolean, nullptr},
     KeyRule{u"celebrations", ValueKind::boolean, nullptr},
     KeyRule{u"reminder", ValueKind::boolean, nullptr},
@@ -53,6 +57,8 @@ const std::array kRules{
             [](const StoredValue& v) { return isReminderTime(std::get<qint64>(v)); }},
     KeyRule{u"theme", ValueKind::string,
             [](const StoredValue& v) { return isThemeModeName(text(v)); }},
+    KeyRule{u"readingSize", ValueKind::string,
+            [](const StoredValue& v) { return isReadingSizeName(text(v)); }},
     KeyRule{u"reminderAsked", ValueKind::boolean, nullptr},
     KeyRule{u"updateDismissed", ValueKind::string, nullptr},
     KeyRule{u"updateCheckedAt", ValueKind::string,
