@@ -9,6 +9,7 @@
 #include "app/state/review_notifier.h"
 #include "app/state/settings_notifier.h"
 #include "app/state/total_points.h"
+#include "app/theme/theme.h"
 #include "catalogue_test_bundle.h"
 #include "core/backup/backup_file.h"
 
@@ -54,6 +55,7 @@ protected:
         context_->settings()->setCity(u"london"_qs);
         context_->settings()->setSound(false);
         context_->settings()->setReminderMinutes(1230);
+        context_->settings()->setReadingSize(u"large"_qs);
         context_->homeText()->select(u"tx_zeta"_qs);
         store_->setStringList(u"learningDays"_qs, {u"2025-06-09"_qs, u"2025-06-10"_qs});
         store_->setBoolean(u"tour.game"_qs, true);
@@ -76,6 +78,7 @@ TEST_F(ProgressBackupTest, RestoreBringsBackEveryValueAndEveryStoreShowsIt) {
     context_->progress()->record(u"bereishis-5752/03"_qs, 100, 3);
     context_->settings()->setCity(u"jerusalem"_qs);
     context_->settings()->setTheme(u"dark"_qs);
+    context_->settings()->setReadingSize(u"largest"_qs);
     context_->homeText()->select(u"tx_alpha"_qs);
     ASSERT_NE(rawTexts(*store_), saved);
 
@@ -95,6 +98,8 @@ TEST_F(ProgressBackupTest, RestoreBringsBackEveryValueAndEveryStoreShowsIt) {
     EXPECT_EQ(context_->settings()->themeName(), u"system");
     EXPECT_EQ(context_->settings()->cityId(), u"london");
     EXPECT_FALSE(context_->settings()->sound());
+    // The reading text follows at once, not at the next start.
+    EXPECT_DOUBLE_EQ(context_->theme()->readingScale(), readingSizeFactor(ReadingSize::large));
     EXPECT_EQ(context_->progress()->finishedCount(), 2);
     EXPECT_EQ(context_->totalPoints()->total(), 130);
     EXPECT_EQ(context_->homeText()->textId(), u"tx_zeta");

@@ -158,7 +158,7 @@ Item {
         function test_savedPlaceIsTheChosenCityAtOnce() {
             const form = openForm();
             type(form, "place-name", "Cape Town");
-            type(form, "place-latitude", "-33.9249");
+            type(form, "place-latitude", "-33.924876543");
             type(form, "place-longitude", "18.4241");
             chooseZone(form, "johannes", "Africa/Johannesburg");
             verify(item(form, "place-save").enabled);
@@ -180,7 +180,8 @@ Item {
             compare(CalendarNode.cityId, "london");
             const again = openForm();
             compare(item(again, "place-name").text, "Cape Town");
-            compare(item(again, "place-latitude").text, "-33.9249");
+            // Every digit typed comes back, so saving again moves nothing.
+            compare(item(again, "place-latitude").text, "-33.924876543");
             compare(item(again, "place-zone").text, "Africa/Johannesburg");
             keyClick(Qt.Key_Escape);
             tryCompare(again, "visible", false);

@@ -5,6 +5,7 @@
 #include "app/state/strings_provider.h"
 #include "core/strings/strings.h"
 
+#include <QLocale>
 #include <QQmlEngine>
 #include <QTimeZone>
 #include <algorithm>
@@ -40,7 +41,8 @@ QString machineZone() {
 }
 
 QString numberText(double value) {
-    return QString::number(value, 'g', 10);
+    // As short as reads back the same, so reopening the form moves nothing.
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ void SettingsNotifier::reload() {
     emit celebrationsChanged();
     emit reminderChanged();
     emit reminderAskedChanged();
+    emit readingSizeChanged();
 }
 
 void SettingsNotifier::load() {
