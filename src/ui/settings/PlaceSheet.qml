@@ -218,41 +218,34 @@ BottomSheet {
                     sheet.reveal(candles);
             }
         }
-        Row {
-            id: buttons
+    }
 
-            width: parent.width
-            spacing: 12
+    // The buttons stay in sight below the scrolling fields.
+    footer: Row {
+        id: buttons
 
-            OutlineGoldButton {
-                width: (parent.width - 12) / 2
-                objectName: "place-cancel"
-                text: Strings.s.placeCancel
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        sheet.reveal(buttons);
-                }
-                onTapped: sheet.close()
-            }
-            GoldButton {
-                width: (parent.width - 12) / 2
-                objectName: "place-save"
-                icon: "check"
-                onActiveFocusChanged: {
-                    if (activeFocus)
-                        sheet.reveal(buttons);
-                }
-                text: Strings.s.placeSave
-                enabled: sheet.form.canSave
-                onTapped: {
-                    if (sheet.form.save())
-                        sheet.close();
-                }
-            }
+        x: 16
+        width: sheet.width - 32
+        topPadding: 8
+        bottomPadding: 12
+        spacing: 12
+
+        OutlineGoldButton {
+            width: (parent.width - 12) / 2
+            objectName: "place-cancel"
+            text: Strings.s.placeCancel
+            onTapped: sheet.close()
         }
-        Item {
-            width: 1
-            height: 8
+        GoldButton {
+            width: (parent.width - 12) / 2
+            objectName: "place-save"
+            icon: "check"
+            text: Strings.s.placeSave
+            enabled: sheet.form.canSave
+            onTapped: {
+                if (sheet.form.save())
+                    sheet.close();
+            }
         }
     }
 }

@@ -4,8 +4,8 @@ import Tirvanel.App
 import Tirvanel.Kit
 
 // A modal sheet that rises from the bottom of the window: a handle, an
-// optional fixed header and content that scrolls when it is taller than the
-// room left. Escape, a tap outside it, or dragging the handle down closes it.
+// optional fixed header, content that scrolls when it is taller than the room
+// left, and an optional fixed footer (a form's buttons stay in sight). Escape, a tap outside it, or dragging the handle down closes it.
 // The sheet draws its own surface: the style's elevated background is not
 // drawn by every renderer.
 Popup {
@@ -19,6 +19,7 @@ Popup {
     property string handleKey: sheet.objectName + "-handle"
     property string scrollKey: sheet.objectName + "-scroll"
     property alias header: headerSlot.data
+    property alias footer: footerSlot.data
     default property alias content: column.data
     readonly property real bodyWidth: column.width
 
@@ -50,7 +51,7 @@ Popup {
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     padding: 0
     width: Math.min(sheet.parent ? sheet.parent.width : 0, 840)
-    implicitHeight: handle.height + headerSlot.height + column.implicitHeight + 16
+    implicitHeight: handle.height + headerSlot.height + column.implicitHeight + 16 + footerSlot.height
     height: Math.min(sheet.implicitHeight, (sheet.parent ? sheet.parent.height : 0) * sheet.maxFraction)
     x: sheet.parent ? (sheet.parent.width - sheet.width) / 2 : 0
     y: sheet.parent ? sheet.parent.height - sheet.height : 0
@@ -160,7 +161,7 @@ Popup {
 
             objectName: sheet.scrollKey
             anchors.top: headerSlot.bottom
-            anchors.bottom: parent.bottom
+            anchors.bottom: footerSlot.top
             width: parent.width
             contentHeight: column.implicitHeight + 16
             boundsBehavior: Flickable.StopAtBounds
@@ -175,6 +176,14 @@ Popup {
                 y: 4
                 width: scroller.width - 32
             }
+        }
+
+        Item {
+            id: footerSlot
+
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: childrenRect.height
         }
     }
 }
