@@ -235,18 +235,18 @@ TEST_P(RejectedStoredValue, IsKeptAsideAndTheDefaultHeld) {
     EXPECT_FALSE(store.contains(key + u".unreadable.2"_qs));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RejectedStoredValue,
-    ::testing::Values(RejectedStoredCase{"lang", u"fr"_qs}, RejectedStoredCase{"lang", u"EN"_qs},
-                      RejectedStoredCase{"theme", u"purple"_qs},
-                      RejectedStoredCase{"reminderMinutes", u"1440"_qs},
-                      RejectedStoredCase{"reminderMinutes", u"-5"_qs},
-                      RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
-                      RejectedStoredCase{"sound", u"yes"_qs},
-                      RejectedStoredCase{"customPlace", u"{"_qs},
-                      RejectedStoredCase{"customPlace", kPlaceAtTheNorthPole},
-                      RejectedStoredCase{"readingSize", u"huge"_qs},
-                      RejectedStoredCase{"readingSize", u"normal"_qs}));
+INSTANTIATE_TEST_SUITE_P(Values, RejectedStoredValue,
+                         ::testing::Values(RejectedStoredCase{"lang", u"fr"_qs},
+                                           RejectedStoredCase{"lang", u"EN"_qs},
+                                           RejectedStoredCase{"theme", u"purple"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"1440"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"-5"_qs},
+                                           RejectedStoredCase{"reminderMinutes", u"12:00"_qs},
+                                           RejectedStoredCase{"sound", u"yes"_qs},
+                                           RejectedStoredCase{"customPlace", u"{"_qs},
+                                           RejectedStoredCase{"customPlace", kPlaceAtTheNorthPole},
+                                           RejectedStoredCase{"readingSize", u"huge"_qs},
+                                           RejectedStoredCase{"readingSize", u"normal"_qs}));
 
 TEST(SettingsNotifier, ValuesReadAsTheyStandAreNotKeptAside) {
     MemoryPreferenceStore store;
@@ -292,6 +292,27 @@ TEST(SettingsNotifier, SessionOverridesChangeNothingStored) {
     EXPECT_EQ(notifier.settings().theme, ThemeMode::dark);
     EXPECT_FALSE(store.contains(u"lang"_qs));
     EXPECT_FALSE(store.contains(u"theme"_qs));
+}
+
+TEST(SettingsNotifier, SessionOverridesHoldOverAReloadUntilTheLearnerChooses) {
+    MemoryPreferenceStore store;
+    store.setString(u"lang"_qs, u"he"_qs);
+    store.setString(u"theme"_qs, u"light"_qs);
+    SettingsNotifier notifier(&store);
+    notifier.overrideForSession(AppLang::en, ThemeMode::dark);
+
+    notifier.reload();
+    EXPECT_EQ(notifier.settings().lang, AppLang::en);
+    EXPECT_EQ(notifier.settings().theme, ThemeMode::dark);
+
+    // A choice in the settings is the learner's: the stored value rules again.
+    notifier.setLang(AppLang::en);
+    notifier.setTheme(ThemeMode::dark);
+    store.setString(u"lang"_qs, u"he"_qs);
+    store.setString(u"theme"_qs, u"light"_qs);
+    notifier.reload();
+    EXPECT_EQ(notifier.settings().lang, AppLang::he);
+    EXPECT_EQ(notifier.settings().theme, ThemeMode::light);
 }
 
 TEST(StringsProvider, FollowsTheLanguageOnly) {

@@ -80,6 +80,8 @@ void SettingsNotifier::load() {
     stored.readingSize =
         readable(store, kReadingSize, store->string(kReadingSize), isReadingSizeName);
     settings_ = settingsFrom(stored);
+    settings_.lang = sessionLang_.value_or(settings_.lang);
+    settings_.theme = sessionTheme_.value_or(settings_.theme);
 }
 
 SettingsNotifier* SettingsNotifier::create(QQmlEngine* engine, QJSEngine*) {
@@ -91,6 +93,7 @@ bool SettingsNotifier::reminderAsked() const {
 }
 
 void SettingsNotifier::setLang(AppLang lang) {
+    sessionLang_.reset();
     store_->setString(kLang, appLangName(lang));
     if (settings_.lang != lang) {
         settings_.lang = lang;
@@ -115,6 +118,7 @@ bool SettingsNotifier::setTheme(const QString& name) {
 }
 
 void SettingsNotifier::setTheme(ThemeMode mode) {
+    sessionTheme_.reset();
     store_->setString(kTheme, themeModeName(mode));
     if (settings_.theme != mode) {
         settings_.theme = mode;
@@ -207,6 +211,8 @@ bool SettingsNotifier::setReadingSize(const QString& name) {
 
 void SettingsNotifier::overrideForSession(std::optional<AppLang> lang,
                                           std::optional<ThemeMode> theme) {
+    sessionLang_ = lang;
+    sessionTheme_ = theme;
     if (lang && *lang != settings_.lang) {
         settings_.lang = *lang;
         emit langChanged();

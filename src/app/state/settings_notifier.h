@@ -71,7 +71,8 @@ public:
     Q_INVOKABLE bool setReadingSize(const QString& name);
 
     // For checking the app from outside (--lang, --theme): changes what this
-    // run shows without touching what the learner has stored.
+    // run shows without touching what the learner has stored. It holds over a
+    // restored backup too, until the learner chooses that setting.
     void overrideForSession(std::optional<AppLang> lang, std::optional<ThemeMode> theme);
 
     // Reads the stored value again after the whole store was replaced (a
@@ -93,6 +94,8 @@ private:
 
     PreferenceStore* store_;
     Settings settings_;
+    std::optional<AppLang> sessionLang_;
+    std::optional<ThemeMode> sessionTheme_;
 };
 
 }  // namespace tirvanel
